@@ -1,0 +1,32 @@
+# Common settings for every target of the project: C++20, strict warnings, and the source root on the
+# include path so that headers are included as "engine/node.h", "state/player_state.h", ...
+function(lumaro_target target)
+    target_compile_features(${target} PUBLIC cxx_std_20)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(LUMARO_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+# A library of one subsystem. Its headers are reached through the source root; only the libraries it
+# links are visible to it, so an include of a higher layer fails the build.
+function(lumaro_library target)
+    add_library(${target} STATIC ${ARGN})
+    lumaro_target(${target})
+    target_include_directories(${target} PUBLIC ${PROJECT_BINARY_DIR}/include_roots/${target})
+    # Each library sees its own folder under its own name.
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/include_roots/${target})
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    get_filename_component(leaf ${rel} NAME)
+    if(NOT EXISTS ${PROJECT_BINARY_DIR}/include_roots/${target}/${leaf})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/include_roots/${target}/${leaf} SYMBOLIC)
+    endif()
+endfunction()
+
+# A GoogleTest program registered with CTest.
+function(lumaro_test target)
+    add_executable(${target} ${ARGN})
+    lumaro_target(${target})
+    target_link_libraries(${target} PRIVATE GTest::gtest_main GTest::gmock)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LUMARO_RESOURCES=${LUMARO_RESOURCES_DIR}")
+endfunction()

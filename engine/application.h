@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace eng {
+
+// Options of a run of the engine.
+struct RunOptions {
+    bool headless = false;
+    float windowScale = 0;   // 0 = fit the screen
+    std::string title = "Lumaro";
+};
+
+// The platform side: window or offscreen surface, audio device, events. Owns the frame loop.
+class Application {
+public:
+    // Called by the loop: launch once, then around background / foreground, and on surface size changes.
+    struct Delegate {
+        std::function<void()> didFinishLaunching;
+        std::function<void()> didEnterBackground;
+        std::function<void()> willEnterForeground;
+        std::function<void(int w, int h)> surfaceSizeChanged;
+    };
+
+    explicit Application(RunOptions options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    bool open();         // window / offscreen renderer, audio; false with a message on failure
+    void setDelegate(Delegate d) { delegate_ = std::move(d); }
+    void launch();       // calls didFinishLaunching
+    // One frame: events (desktop), then Director::mainLoopStep(1/60) and present. Returns false once the
+    // director's end was asked or the window was closed.
+    bool step();
+    // Runs frames until the end (desktop: real time pacing).
+    int run();
+    // Headless helpers used by the harness.
+    void enterBackground();
+    void enterForeground();
+    bool savePng(const std::string& path);
+
+private:
+    struct Impl;
+    Impl* impl_;
+    RunOptions options_;
+    Delegate delegate_;
+};
+
+} // namespace eng

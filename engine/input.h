@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/types.h"
+
+#include <functional>
+#include <memory>
+
+namespace eng {
+
+class Node;
+
+struct Touch {
+    int id = 0;
+    Vec2 location;      // design points
+    Vec2 startLocation; // where the touch began
+    Vec2 previousLocation;
+};
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+// Single-touch listener. The listener that answers true to onBegan receives the rest of that touch; with
+// swallow set, listeners after it do not see the touch. Listeners are asked in priority order (lower
+// number first); with equal priority, node-bound listeners of nodes drawn on top are asked first.
+struct TouchListener {
+    std::function<bool(const Touch&)> onBegan;
+    std::function<void(const Touch&)> onMoved;
+    std::function<void(const Touch&)> onEnded;
+    std::function<void(const Touch&)> onCancelled;
+    bool swallow = false;
+    bool enabled = true;
+};
+
+// Android back key code; on the desktop Escape and Backspace send it.
+inline constexpr int KeyBack = 6;
+
+struct KeyListener {
+    std::function<void(int keyCode)> onKeyPressed;
+    std::function<void(int keyCode)> onKeyReleased;
+};
+
+using ListenerId = unsigned;
+
+class EventDispatcher {
+public:
+    // A listener bound to a node is active while the node is in the running scene and visible along its
+    // ancestors, and is removed when the node is destroyed. priority 0 = ordered by the scene graph.
+    ListenerId addTouchListener(std::shared_ptr<TouchListener> listener, Node* node, int priority = 0);
+    ListenerId addKeyListener(std::shared_ptr<KeyListener> listener, Node* node);
+    void removeListener(ListenerId id);
+    void removeListenersForNode(Node* node);
+
+    // Fed by the backend (design points).
+    void dispatchTouch(TouchPhase phase, Vec2 location);
+    void dispatchKey(int keyCode, bool pressed);
+
+    EventDispatcher();
+    ~EventDispatcher();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace eng
