@@ -14,12 +14,12 @@ function(lumaro_library target)
     add_library(${target} STATIC ${ARGN})
     lumaro_target(${target})
     target_include_directories(${target} PUBLIC ${PROJECT_BINARY_DIR}/include_roots/${target})
-    # Each library sees its own folder under its own name.
+    # Each library sees its own subsystem folder under its own name ("engine/...", "blackjack/...").
     file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/include_roots/${target})
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-    get_filename_component(leaf ${rel} NAME)
-    if(NOT EXISTS ${PROJECT_BINARY_DIR}/include_roots/${target}/${leaf})
-        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/include_roots/${target}/${leaf} SYMBOLIC)
+    string(REGEX REPLACE "/.*" "" top ${rel})
+    if(NOT EXISTS ${PROJECT_BINARY_DIR}/include_roots/${target}/${top})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${top} ${PROJECT_BINARY_DIR}/include_roots/${target}/${top} SYMBOLIC)
     endif()
 endfunction()
 
