@@ -1,0 +1,28 @@
+#include "frame/money_counter.h"
+
+MoneyTimerLook moneyTimerLook(int tick) {
+    MoneyTimerLook look{};
+    if (tick < 20) {
+        look.phase = MoneyTimerPhase::Still;
+    } else if (tick < 29) {
+        look.phase = MoneyTimerPhase::Rise;
+        look.rise = 4.0f * static_cast<float>(tick) - 76.0f;
+        look.firstFrame = tick % 4 < 2;
+        look.pileOpacity = static_cast<std::uint8_t>(445 - 10 * tick);
+        look.labelOpacity = static_cast<std::uint8_t>(455 - 10 * tick);
+    } else if (tick == 29) {
+        look.phase = MoneyTimerPhase::Vanish;
+    } else {
+        look.phase = MoneyTimerPhase::Count;
+    }
+    return look;
+}
+
+MoneyCountResult moneyCountTick(long long counted, int step, long long balance) {
+    if (step < 1)
+        return {balance, balance, true};
+    const long long next = counted + step;
+    if (next < balance)
+        return {next, next, false};
+    return {next, balance, true};
+}
