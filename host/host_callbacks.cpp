@@ -1,0 +1,125 @@
+#include "host/host_callbacks.h"
+
+#include "host/charge_prices.h"
+#include "host/languages.h"
+#include "host/messages.h"
+#include "state/player_state.h"
+#include "state/save_files.h"
+
+#include <algorithm>
+#include <limits>
+#include <mutex>
+#include <utility>
+
+namespace {
+
+std::mutex g_hooksLock;
+std::function<void(std::function<void()>)> g_framePoster;
+std::function<void(std::vector<std::uint8_t>)> g_bitmapReceiver;
+
+// Runs an effect on the frame thread, or at once when no poster is set.
+void onFrameThread(std::function<void()> effect) {
+    std::function<void(std::function<void()>)> post;
+    {
+        std::lock_guard<std::mutex> lock(g_hooksLock);
+        post = g_framePoster;
+    }
+    if (post) {
+        post(std::move(effect));
+    } else {
+        effect();
+    }
+}
+
+// The balance has no cap, but an addition past the 64-bit range stops at its edge instead of wrapping.
+void creditBalance(long long chips) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(ex_lMyMoney, chips, &sum)) {
+        sum = chips > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    }
+    ex_lMyMoney = sum;
+    moneyInfoWrite();
+}
+
+} // namespace
+
+void host_set_frame_poster(std::function<void(std::function<void()>)> post) {
+    std::lock_guard<std::mutex> lock(g_hooksLock);
+    g_framePoster = std::move(post);
+}
+
+void host_set_bitmap_receiver(std::function<void(std::vector<std::uint8_t>)> receive) {
+    std::lock_guard<std::mutex> lock(g_hooksLock);
+    g_bitmapReceiver = std::move(receive);
+}
+
+void setCountryLang(const std::string& languageCode, const std::string& localeText) {
+    std::int8_t language = language_for(languageCode, localeText);
+    // The queue is emptied here, in the order of the host's calls, so a sign-in message the host sends right
+    // after the language is not lost when the language change reaches the frame thread later.
+    clearMessages();
+    onFrameThread([language] { ex_cLanguage = language; });
+}
+
+void setMyMoney(long long cloudBalance) {
+    onFrameThread([cloudBalance] { ex_lCloudMoney = cloudBalance; });
+}
+
+void setChargePrices(const std::string& priceText) {
+    if (priceText.empty()) {
+        return;
+    }
+    onFrameThread([priceText] { parse_charge_prices(priceText, ex_szChargeMoney); });
+}
+
+void setGooPlayMessage(int kind, int value) {
+    setMessage(static_cast<std::int8_t>(kind & 0xFF), static_cast<std::int8_t>(value & 0xFF));
+}
+
+void setCharge(int chips) {
+    onFrameThread([chips] {
+        ex_cCharge = 1;
+        creditBalance(chips);
+    });
+}
+
+void setReward(int chips) {
+    onFrameThread([chips] {
+        ex_nRewardMoney = chips;
+        if (chips > 0) {
+            creditBalance(chips);
+        }
+    });
+}
+
+void setRewardAd(int chips) {
+    onFrameThread([chips] {
+        ex_nRewardAdMoney = chips;
+        if (chips > 0) {
+            creditBalance(chips);
+        }
+    });
+}
+
+void setPushFlag(int flag) {
+    onFrameThread([flag] { ex_cPushflag = static_cast<std::int8_t>(flag & 0xFF); });
+}
+
+void bitmapData(const std::string& bytes, int length) {
+    if (length <= 0) {
+        return;
+    }
+    // A length beyond the array is the host's mistake; only the bytes that exist are taken.
+    std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(length), bytes.size());
+    std::vector<std::uint8_t> picture(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count));
+    onFrameThread([picture = std::move(picture)]() mutable {
+        std::function<void(std::vector<std::uint8_t>)> receive;
+        {
+            std::lock_guard<std::mutex> lock(g_hooksLock);
+            receive = g_bitmapReceiver;
+        }
+        if (receive) {
+            receive(std::move(picture));
+        }
+    });
+}

@@ -1,0 +1,46 @@
+#include "state/player_state.h"
+
+std::int8_t ex_cInfo[8] = {0, 1, 0, 0, 1, 0, 0, 0};
+std::int64_t ex_lMyMoney = 100000;
+std::int64_t ex_lTmpMyMoney = 0;
+std::int64_t ex_lCloudMoney = 0;
+char ex_cTimeInfo[12] = {};
+char ex_szUuid[38] = {};
+std::int8_t ex_cLanguage = 1;
+std::int8_t ex_cMsg[2] = {103, 0};
+std::int32_t ex_nMinBet = 0;
+std::int32_t ex_nMaxBet = 0;
+std::int8_t ex_cTmpGradeOffset = 0;
+std::int8_t ex_cTmpChipOffset = 0;
+std::int8_t ex_cPopupType = 0;
+std::int8_t ex_bFirst = 1;
+std::int8_t ex_bCall = 0;
+std::int8_t ex_bNextGame = 0;
+std::int8_t ex_cCharge = 0;
+std::int8_t ex_bFreeCharge = 0;
+std::int8_t ex_cLogin = 0;
+std::int8_t ex_cPushflag = 1;
+std::int32_t ex_nRewardMoney = 0;
+std::int32_t ex_nRewardAdMoney = 0;
+std::int32_t ex_nYoutube = 0;
+char ex_szChargeMoney[6][16] = {};
+std::int8_t ex_bFireStop = 1;
+std::int8_t g_bBonusgame = 0;
+std::uint64_t g_nSeed = 0;
+
+// The stamp sits unaligned at offset 4, little-endian.
+std::int64_t time_info_stamp() {
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) {
+        bits = (bits << 8) | static_cast<unsigned char>(ex_cTimeInfo[4 + i]);
+    }
+    return static_cast<std::int64_t>(bits);
+}
+
+void set_time_info_stamp(std::int64_t when) {
+    auto bits = static_cast<std::uint64_t>(when);
+    for (int i = 0; i < 8; ++i) {
+        ex_cTimeInfo[4 + i] = static_cast<char>(bits & 0xFF);
+        bits >>= 8;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+// The four save files in the writable directory: raw little-endian images without header.
+//   "lumaro.dat"       8 bytes   ex_cInfo
+//   "lumaroTime.dat"  14 bytes   ex_cTimeInfo, then two reserved zero bytes
+//   "lumaroMoney.dat"  8 bytes   ex_lMyMoney
+//   "lumaroUuid.dat"  38 bytes   ex_szUuid: 36 characters and two zero bytes
+// Each path is built by the file's read function; a write before its read in this process writes nothing and
+// returns false. A write goes to a temporary file in the same directory that is renamed over the old one, so a
+// failed write leaves the previous file whole. A read that cannot get the whole record returns false and leaves
+// the variable as it was.
+
+inline constexpr int kInfoFileSize = 8;
+inline constexpr int kTimeFileSize = 14;
+inline constexpr int kMoneyFileSize = 8;
+inline constexpr int kUuidFileSize = 38;
+
+// The writable directory (ending in '/'), set once at launch before the first read. Setting it forgets the paths
+// built so far: each file's read builds its path again in the new directory.
+void set_writable_directory(const std::string& dir);
+
+// Paths built by the reads, empty until then.
+extern std::string g_strInfoName;
+extern std::string g_strTimeInfoName;
+extern std::string g_strMoneyInfoName;
+extern std::string g_strUuidInfoName;
+
+bool infoRead(); // also refuses a record whose grade or chip row is out of range
+bool infoWrite();
+bool timeInfoRead();
+bool timeInfoWrite();
+bool moneyInfoRead();
+bool moneyInfoWrite(); // writes, then reports the balance to the host (doMyMoney)
+bool uuidInforead();   // refuses a record whose id has no terminator
+bool uuidInfoWrite();  // makes a new id (M_Create_UUID) and writes it
+
+// Writes a new time-based user id, 36 upper-case hexadecimal characters and hyphens, and its terminator into
+// buffer (at least 37 bytes). Always true.
+bool M_Create_UUID(char* buffer);
