@@ -23,19 +23,25 @@ public:
     void stopBackgroundMusic();
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
+    // True from play until stop, paused or not (like the mixer's own "playing music"); false once a track
+    // that was not looping has ended.
     bool isBackgroundMusicPlaying() const;
+    bool isBackgroundMusicPaused() const;
     void setBackgroundMusicVolume(float v);
     float getBackgroundMusicVolume() const;
 
     // Bookkeeping for tests and the harness.
+    // The track last started, empty once stopped.
     const std::string& currentMusic() const;
     unsigned effectsPlayed() const;
     const std::string& lastEffect() const;
     bool isEffectLoaded(const std::string& name) const;
 
-    // Opens the device (or the dummy device); called by the application runner.
+    // Opens the device (SDL's dummy driver when SDL_AUDIODRIVER says so); withDevice false keeps
+    // bookkeeping only. Called by the application runner. close() unloads everything.
     bool open(bool withDevice);
     void close();
+    bool hasDevice() const;
 };
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/image.h"
 #include "engine/types.h"
 
 namespace eng {
@@ -20,6 +21,9 @@ public:
     // Clipping to an axis-aligned rectangle in design space; nests by intersection.
     virtual void pushClip(Rect designRect) = 0;
     virtual void popClip() = 0;
+    // The pixels of the last drawn frame inside designRect, one pixel per design point (480 x 800 for the
+    // whole screen), whatever the size of the output.
+    virtual Image readPixels(Rect designRect) = 0;
 };
 
 } // namespace eng

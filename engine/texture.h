@@ -9,22 +9,27 @@
 
 namespace eng {
 
-// A picture in video memory (or the software renderer's). Owned by the texture cache or by whoever
-// retains it; sprites retain the texture they show.
+// A decoded picture (RGBA8). The renderer uploads it on first use and keeps its copy until the texture dies.
+// Owned by the texture cache or by whoever retains it; sprites retain the texture they show.
 class Texture : public Ref {
 public:
     ~Texture() override;
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return {float(width_), float(height_)}; }
-    // The backend handle (SDL_Texture*); engine internal.
+    // The decoded pixels (an SDL_Surface* in RGBA32); engine internal.
     void* handle() const { return handle_; }
+    // One pixel of the picture, (0, 0) at the top left; transparent black outside it.
+    Color4B pixelAt(int x, int y) const;
     // True for the checkerboard shown when a picture could not be loaded.
     bool isPlaceholder() const { return placeholder_; }
 
     // Decodes PNG / WebP / JPEG bytes; nullptr (and one log line) when they are not a picture.
     static Texture* createFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& nameForLog);
+    // rgba: width x height pixels, rows from the top. nullptr for an empty or missing picture.
     static Texture* createFromRGBA(int width, int height, const std::uint8_t* rgba);
+    // Takes ownership of an SDL_Surface* (any format; converted to RGBA32). nullptr when it is null or empty.
+    static Texture* createFromSurface(void* sdlSurface);
 
 private:
     Texture(void* handle, int w, int h, bool placeholder);
