@@ -1,5 +1,7 @@
 #include "state/player_state.h"
 
+#include <cstring>
+
 std::int8_t ex_cInfo[8] = {0, 1, 0, 0, 1, 0, 0, 0};
 std::int64_t ex_lMyMoney = 100000;
 std::int64_t ex_lTmpMyMoney = 0;
@@ -43,4 +45,36 @@ void set_time_info_stamp(std::int64_t when) {
         ex_cTimeInfo[4 + i] = static_cast<char>(bits & 0xFF);
         bits >>= 8;
     }
+}
+
+void reset_player_state() {
+    static const std::int8_t initialInfo[8] = {0, 1, 0, 0, 1, 0, 0, 0};
+    std::memcpy(ex_cInfo, initialInfo, sizeof ex_cInfo);
+    ex_lMyMoney = 100000;
+    ex_lTmpMyMoney = 0;
+    ex_lCloudMoney = 0;
+    std::memset(ex_cTimeInfo, 0, sizeof ex_cTimeInfo);
+    std::memset(ex_szUuid, 0, sizeof ex_szUuid);
+    ex_cLanguage = 1;
+    ex_cMsg[0] = 103;
+    ex_cMsg[1] = 0;
+    ex_nMinBet = 0;
+    ex_nMaxBet = 0;
+    ex_cTmpGradeOffset = 0;
+    ex_cTmpChipOffset = 0;
+    ex_cPopupType = 0;
+    ex_bFirst = 1;
+    ex_bCall = 0;
+    ex_bNextGame = 0;
+    ex_cCharge = 0;
+    ex_bFreeCharge = 0;
+    ex_cLogin = 0;
+    ex_cPushflag = 1;
+    ex_nRewardMoney = 0;
+    ex_nRewardAdMoney = 0;
+    ex_nYoutube = 0;
+    std::memset(ex_szChargeMoney, 0, sizeof ex_szChargeMoney);
+    ex_bFireStop = 1;
+    g_bBonusgame = 0;
+    g_nSeed = 0;
 }

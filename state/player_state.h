@@ -58,3 +58,7 @@ extern std::int8_t ex_bFireStop;       // 1 stops the level-up firework loop
 extern std::int8_t g_bBonusgame;       // mode of the bonus wheel scene
 
 extern std::uint64_t g_nSeed; // state of the user-id generator (state/save_files.h)
+
+// Puts every variable above back to its initial value, as when the library loads: for tests and tools that run
+// several sessions in one process. The game itself never resets them.
+void reset_player_state();
