@@ -22,6 +22,8 @@ public:
     // Advances by dt seconds of time.
     virtual void step(float dt) = 0;
     virtual bool isDone() const = 0;
+    // Detaches the action from its target; composite actions stop their running parts. A composite
+    // whose target is gone after a part's step (a callback stopped it) does not go on.
     virtual void stop();
 
     Node* getTarget() const { return target_; }
@@ -44,7 +46,13 @@ public:
     virtual void update(float t) = 0;
     float getElapsed() const { return elapsed_; }
 
+    // Tolerance that absorbs float error when accumulated time is compared with a duration.
+    static constexpr float Epsilon = 1e-4f;
+
 protected:
+    // Progress 0..1 of the elapsed time; exactly 1 once the duration is reached.
+    float progress() const;
+
     float duration_;
     float elapsed_ = 0;
     bool firstTick_ = true;
@@ -86,15 +94,13 @@ FiniteActionPtr repeat(FiniteActionPtr action, unsigned times);
 ActionPtr repeatForever(FiniteActionPtr action);
 
 // Variadic helpers: sequence(moveTo(...), callFunc(...)).
-template <typename... A>
-FiniteActionPtr sequence(FiniteActionPtr first, A&&... rest) {
+template <typename... A> FiniteActionPtr sequence(FiniteActionPtr first, A&&... rest) {
     std::vector<FiniteActionPtr> v;
     v.push_back(std::move(first));
     (v.push_back(std::forward<A>(rest)), ...);
     return sequence(std::move(v));
 }
-template <typename... A>
-FiniteActionPtr spawn(FiniteActionPtr first, A&&... rest) {
+template <typename... A> FiniteActionPtr spawn(FiniteActionPtr first, A&&... rest) {
     std::vector<FiniteActionPtr> v;
     v.push_back(std::move(first));
     (v.push_back(std::forward<A>(rest)), ...);

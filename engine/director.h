@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/image.h"
 #include "engine/types.h"
 
 #include <functional>
@@ -16,13 +17,6 @@ class Renderer;
 class Scene;
 class Scheduler;
 
-// Pixels of a drawn frame, RGBA8, rows from top to bottom.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
-
 // Runs the one shown scene and the frame loop. One per process.
 //
 // Each frame: input events, then timers and per-frame updates, then actions, then drawing, then the work
@@ -30,6 +24,9 @@ struct Image {
 class Director {
 public:
     static Director& get();
+    // True once the process-wide director has been destroyed (at exit): late node destructors then skip
+    // unregistering from it.
+    static bool isDestroyed();
 
     // Design area and how it is stretched to the window (exact fit: both axes independently).
     void setDesignSize(Size size);
@@ -73,6 +70,7 @@ public:
     Renderer* getRenderer() const { return renderer_; }
 
     // Copies the pixels of the last drawn frame inside rect (design points) at design resolution.
+    // Without a renderer the image is empty (0 x 0).
     Image captureDesignRect(Rect rect);
 
     // Tears down the running scene and everything queued (tests and shutdown).

@@ -19,8 +19,10 @@ struct Touch {
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 // Single-touch listener. The listener that answers true to onBegan receives the rest of that touch; with
-// swallow set, listeners after it do not see the touch. Listeners are asked in priority order (lower
-// number first); with equal priority, node-bound listeners of nodes drawn on top are asked first.
+// swallow set, listeners after it do not see the touch. Listeners are asked in priority order: fixed
+// priorities below 0 first (lowest first), then the node-bound listeners of priority 0 in scene-graph
+// order (nodes drawn on top first), then fixed priorities above 0 and listeners bound to no node.
+// Equal priorities keep the order in which they were added.
 struct TouchListener {
     std::function<bool(const Touch&)> onBegan;
     std::function<void(const Touch&)> onMoved;
@@ -48,6 +50,8 @@ public:
     ListenerId addKeyListener(std::shared_ptr<KeyListener> listener, Node* node);
     void removeListener(ListenerId id);
     void removeListenersForNode(Node* node);
+    // Forgets every listener and the touch in progress (Director::reset).
+    void clear();
 
     // Fed by the backend (design points).
     void dispatchTouch(TouchPhase phase, Vec2 location);

@@ -28,7 +28,8 @@ public:
 
     // --- tree -----------------------------------------------------------------------------------------
     // Adding or removing children while the tree is being updated or visited is safe: the change shows
-    // from the next visit.
+    // from the next visit. A removed child is handed to the release pool, so it stays valid until the end
+    // of the frame even when nobody else holds it.
     virtual void addChild(Node* child, int z = 0, int tag = -1);
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
@@ -36,6 +37,11 @@ public:
     void removeFromParent(bool cleanup = true);
     Node* getChildByTag(int tag) const;
     const std::vector<Node*>& getChildren() const { return children_; }
+    // The children in drawing order (z-order, then order of arrival).
+    const std::vector<Node*>& getSortedChildren() {
+        sortChildrenIfNeeded();
+        return children_;
+    }
     Node* getParent() const { return parent_; }
     Scene* getScene() const;
     void reorderChild(Node* child, int z);
@@ -53,7 +59,10 @@ public:
     virtual void setContentSize(Size s) { contentSize_ = s; }
     Size getContentSize() const { return contentSize_; }
     void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
     float getScale() const { return scaleX_; }
@@ -113,8 +122,9 @@ public:
     void scheduleUpdate();
     void unscheduleUpdate();
     virtual void update(float dt);
-    void pause();  // timers and actions of this node stop advancing
+    void pause(); // timers and actions of this node stop advancing
     void resume();
+    bool isPaused() const { return paused_; }
 
     // --- actions ----------------------------------------------------------------------------------------
     Action* runAction(std::unique_ptr<Action> action);
@@ -125,7 +135,8 @@ public:
     std::size_t getNumberOfRunningActions() const;
 
     // --- drawing ----------------------------------------------------------------------------------------
-    // Draws this node and its subtree. parent is the parent's world transform.
+    // Draws this node and its subtree: children with a negative z-order first, then the node, then the
+    // other children. parent is the parent's world transform.
     virtual void visit(Renderer& renderer, const Affine& parent, Color4B parentColor);
     // Draws this node alone with its world transform; color carries the multiplied tint and opacity.
     virtual void draw(Renderer& renderer, const Affine& world, Color4B color);
@@ -158,6 +169,7 @@ private:
     void* userData_ = nullptr;
     long long userValue_ = 0;
     bool running_ = false;
+    bool paused_ = false;
 
     friend class Scheduler;
     friend class ActionManager;

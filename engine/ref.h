@@ -22,6 +22,9 @@ private:
     int refCount_ = 1;
 };
 
+// Hands one reference the caller owns to the pool: the object lives at least until the end of the frame.
+void releaseLater(Ref* object);
+
 // Drops the pool's references; called by the director after every frame.
 void drainReleasePool();
 
