@@ -68,8 +68,7 @@ private:
 class Menu : public Node {
 public:
     static Menu* create();
-    template <typename... Items>
-    static Menu* create(Items*... items) {
+    template <typename... Items> static Menu* create(Items*... items) {
         Menu* m = create();
         (m->addChild(items), ...);
         return m;
@@ -90,7 +89,9 @@ private:
     ListenerId listener_ = 0;
 };
 
-// A UI button with touch phases: the callback sees every phase of a touch that began on it.
+// A UI button with touch phases: the callback sees every phase of a touch that began on it (Began,
+// Moved, then Ended when lifted inside or Cancelled when lifted outside). It takes touches with its own
+// listener (scene-graph order, swallowing unless told otherwise), only while enabled and touch-enabled.
 class UIButton : public Node {
 public:
     using Callback = std::function<void(UIButton* sender, TouchPhase phase)>;
@@ -112,6 +113,7 @@ protected:
 
 private:
     void updateLook();
+    void report(TouchPhase phase);
     Sprite* normal_ = nullptr;
     Sprite* pressed_ = nullptr;
     Sprite* disabled_ = nullptr;

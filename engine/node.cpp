@@ -24,19 +24,6 @@ std::uint8_t multiply(std::uint8_t a, std::uint8_t b) {
     return static_cast<std::uint8_t>((a * b + 127) / 255);
 }
 
-Rect boundsOf(const Affine& t, Size size) {
-    const Vec2 corners[4] = {t.apply({0, 0}), t.apply({size.width, 0}), t.apply({size.width, size.height}),
-                             t.apply({0, size.height})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
-
 } // namespace
 
 Node* Node::create() {
@@ -199,7 +186,7 @@ Vec2 Node::convertToNodeSpace(Vec2 world) const {
 }
 
 Rect Node::getBoundingBox() const {
-    return boundsOf(nodeToParentTransform(), contentSize_);
+    return transformedBounds(nodeToParentTransform(), contentSize_);
 }
 
 // --- life cycle -------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "engine/types.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace eng {
@@ -18,6 +19,19 @@ Affine Affine::inverted() const {
     const float ic = -c * inv;
     const float id = a * inv;
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+Rect transformedBounds(const Affine& t, Size size) {
+    const Vec2 corners[4] = {t.apply({0, 0}), t.apply({size.width, 0}), t.apply({size.width, size.height}),
+                             t.apply({0, size.height})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
 }
 
 } // namespace eng
