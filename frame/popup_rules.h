@@ -36,11 +36,11 @@ enum PopupButtonTag : int {
 
 // Top-bar button tags.
 enum TopBarTag : int {
-    kTopBack = 0,
-    kTopGrade = 1,
-    kTopShop = 2,
-    kTopClassSelect = 3, // tables
-    kTopOptions = 4,     // lobby screens
+    kTopBarBack = 0,
+    kTopBarGrade = 1,
+    kTopBarShop = 2,
+    kTopBarClassSelect = 3, // tables
+    kTopBarOptions = 4,     // lobby screens
 };
 
 // While a table runs its own early states (1-9: class choice, player search, level-up) the top menu stays
