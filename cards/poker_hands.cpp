@@ -3,13 +3,18 @@
 #include "cards/card.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+
+// The evaluator runs over millions of hands in the tests and the benchmark, so it works on bit masks of the
+// ranks present instead of scanning the thirteen ranks again and again. The cards it picks and their order are
+// those of the sorted hand described in poker_hands.h: cards sorted by rank index with equal ranks in input
+// order, groups taken from their first place, kickers scanned from the end of the sorted hand.
 
 namespace {
 
 constexpr int kMaxCards = 7;
 constexpr int kHandSize = 5;
-// Fills the unused places of the working copies; never a card code, never read as one, never output.
-constexpr signed char kFiller = 100;
 
 // Indexed by the code as an unsigned byte; a value that is not a card gets a rank no run can contain.
 constexpr unsigned char kNoRank = 0xF0;
@@ -38,67 +43,87 @@ inline bool is_run(const signed char* s, int from) {
            rank_of(s[from + 4]) == low + 4;
 }
 
-inline void write_run_high_first(const signed char* s, int from, signed char* out) {
-    for (int i = 0; i < kHandSize; ++i)
-        out[i] = s[from + 4 - i];
+// Sets of ranks, one bit per rank `Step` bits apart (rank r at bit Step * r): Step 4 lines the sets up with the
+// four-bit rank counters, Step 1 is a plain thirteen-bit set.
+template <int Step> struct RankSet {
+    static constexpr std::uint64_t bit(int rank) { return std::uint64_t{1} << Step * rank; }
+    static constexpr std::uint64_t kAce = bit(RANK_ACE);
+    static constexpr std::uint64_t kBroadway = kAce | bit(RANK_TEN) | bit(RANK_JACK) | bit(RANK_QUEEN) | bit(RANK_KING);
+
+    static int highest(std::uint64_t set) { return (std::bit_width(set) - 1) / Step; }
+    static int lowest(std::uint64_t set) { return std::countr_zero(set) / Step; }
+    // The low rank of the highest five consecutive ranks, the ace only at the bottom; -1 if none.
+    static int highest_run(std::uint64_t set) {
+        const std::uint64_t runs = set & set >> Step & set >> 2 * Step & set >> 3 * Step & set >> 4 * Step;
+        return runs ? highest(runs) : -1;
+    }
+};
+using Ranks = RankSet<4>;
+using SuitRanks = RankSet<1>;
+
+inline bool two_or_more(std::uint64_t set) {
+    return (set & (set - 1)) != 0;
 }
 
-// The hand sorted by rank index (stable) and its rank groups. Cards of one rank stand together, from first[r]
-// on; the places after the n real cards hold the filler.
+// One hand, sorted and summarised in four-bit counters (no count or sum of counts exceeds 7).
 struct SortedHand {
-    signed char s[kMaxCards];
-    unsigned char count[kRanksPerSuit];
-    unsigned char first[kRanksPerSuit];
-    int n;
-    int top;    // the largest group
-    int second; // the second largest group (may equal top)
-};
+    signed char s[kMaxCards]; // by rank index ascending, equal ranks in input order
+    int n = 0;
+    std::uint64_t firstPlace = 0; // four bits per rank: the place of its first card in s
+    std::uint64_t atLeast1 = 0, atLeast2 = 0, atLeast3 = 0, four = 0; // Ranks sets by number of cards
+    unsigned suitCounts = 0;                                          // four bits per suit
+    std::uint64_t suitRanks = 0;                                      // sixteen bits per suit, one per rank
 
-void sort_hand(const signed char* hand, int n, SortedHand& h) {
-    h.n = n;
-    for (int r = 0; r < kRanksPerSuit; ++r)
-        h.count[r] = 0;
-    unsigned char ranks[kMaxCards];
-    for (int i = 0; i < n; ++i) {
-        ranks[i] = static_cast<unsigned char>(rank_of(hand[i]));
-        ++h.count[ranks[i]];
-    }
-    // A counting sort places equal ranks in input order: the same order as a stable insertion sort.
-    unsigned char next[kRanksPerSuit];
-    int place = 0;
-    h.top = 0;
-    h.second = 0;
-    for (int r = 0; r < kRanksPerSuit; ++r) {
-        h.first[r] = next[r] = static_cast<unsigned char>(place);
-        const int c = h.count[r];
-        place += c;
-        if (c > h.top) {
-            h.second = h.top;
-            h.top = c;
-        } else if (c > h.second) {
-            h.second = c;
+    explicit SortedHand(const signed char* hand, int count) : n(count) {
+        std::uint64_t rankCounts = 0;
+        for (int i = 0; i < n; ++i) {
+            const int code = static_cast<unsigned char>(hand[i]);
+            const int rank = kRankOf[code];
+            const int suit = kSuitOf[code];
+            rankCounts += Ranks::bit(rank);
+            suitCounts += 1u << 4 * suit;
+            suitRanks |= std::uint64_t{1} << (16 * suit + rank);
+        }
+        constexpr std::uint64_t ones = 0x1111111111111ull; // the lowest bit of each rank's counter
+        const std::uint64_t b0 = rankCounts & ones, b1 = rankCounts >> 1 & ones, b2 = rankCounts >> 2 & ones;
+        atLeast1 = b0 | b1 | b2;
+        atLeast2 = b1 | b2;
+        atLeast3 = b2 | (b1 & b0);
+        four = b2;
+        // Multiplying by the ones adds up every counter below each field: the counts of the lower ranks.
+        firstPlace = (rankCounts << 4) * 0x1111111111111111ull;
+        // Counting sort: a card goes after the lower ranks and the earlier cards of its own rank, which is
+        // exactly where a stable insertion sort puts it.
+        std::uint64_t next = firstPlace;
+        for (int i = 0; i < n; ++i) {
+            const int shift = 4 * kRankOf[static_cast<unsigned char>(hand[i])];
+            s[next >> shift & 15] = hand[i];
+            next += std::uint64_t{1} << shift;
         }
     }
-    for (int i = 0; i < n; ++i)
-        h.s[next[ranks[i]]++] = hand[i];
-    for (int i = n; i < kMaxCards; ++i)
-        h.s[i] = kFiller;
-}
 
-// The highest rank other than the ace (king down to two) with exactly `size` cards, below `below`; -1 if none.
-inline int highest_group(const SortedHand& h, int size, int below = kRanksPerSuit) {
-    for (int r = below - 1; r >= 1; --r)
-        if (h.count[r] == size)
-            return r;
-    return -1;
-}
+    int first(int rank) const { return static_cast<int>(firstPlace >> 4 * rank & 15); }
 
-inline int lowest_group(const SortedHand& h, int size) {
-    for (int r = 0; r < kRanksPerSuit; ++r)
-        if (h.count[r] == size)
-            return r;
-    return -1;
-}
+    int top_count() const { return four ? 4 : atLeast3 ? 3 : atLeast2 ? 2 : atLeast1 ? 1 : 0; }
+    // The second largest group: the largest size that at least two ranks reach.
+    int second_count() const {
+        return two_or_more(four)       ? 4
+               : two_or_more(atLeast3) ? 3
+               : two_or_more(atLeast2) ? 2
+               : two_or_more(atLeast1) ? 1
+                                       : 0;
+    }
+    // The suit holding five or more of the cards, or -1. With at most seven cards only one suit can.
+    int flush_suit() const {
+        const unsigned fives = (suitCounts + 0x3333u) & 0x8888u;
+        return fives ? std::countr_zero(fives) / 4 : -1;
+    }
+    std::uint64_t ranks_of_suit(int suit) const { return suitRanks >> 16 * suit & 0x1FFF; }
+    bool has_ace() const { return atLeast1 & Ranks::kAce; }
+    bool one_ace() const { return (atLeast1 & ~atLeast2) & Ranks::kAce; }
+    bool two_aces() const { return (atLeast2 & ~atLeast3) & Ranks::kAce; }
+    bool three_aces() const { return (atLeast3 & ~four) & Ranks::kAce; }
+};
 
 // Collects the output of one call.
 struct Output {
@@ -107,11 +132,12 @@ struct Output {
 
     void put(signed char code) { out[written++] = code; }
     void put_group(const SortedHand& h, int rank, int cards) {
+        const int from = h.first(rank);
         for (int i = 0; i < cards; ++i)
-            put(h.s[h.first[rank] + i]);
+            put(h.s[from + i]);
     }
-    // Cards from the last real card of the sorted hand towards the first, skipping two ranks, until `upTo` cards
-    // are out or the hand is exhausted.
+    // Cards from the last card of the sorted hand towards the first, skipping two ranks, until `upTo` cards are
+    // out or the hand is exhausted.
     void put_from_end(const SortedHand& h, int skipA, int skipB, int upTo) {
         for (int i = h.n - 1; i >= 0 && written < upTo; --i) {
             const int r = rank_of(h.s[i]);
@@ -119,29 +145,28 @@ struct Output {
                 put(h.s[i]);
         }
     }
+    // The highest straight of a set of ranks, highest card first: A K Q J 10 for broadway, 5 4 3 2 A for the
+    // wheel. card(rank) gives the card of each rank. Returns false when the ranks hold no straight.
+    template <typename Set, typename CardOfRank> bool put_straight(std::uint64_t ranks, CardOfRank card) {
+        if ((ranks & Set::kBroadway) == Set::kBroadway) {
+            put(card(RANK_ACE));
+            for (int r = RANK_KING; r >= RANK_TEN; --r)
+                put(card(r));
+            return true;
+        }
+        const int low = Set::highest_run(ranks);
+        if (low < 0)
+            return false;
+        for (int r = low + 4; r >= low; --r)
+            put(card(r));
+        return true;
+    }
 };
 
-signed char straight_flush(const SortedHand& h, signed char* out, int& flushSuit, signed char* flush, int& flushCount) {
-    int suitCount[4] = {0, 0, 0, 0};
-    flushSuit = -1;
-    for (int i = 0; i < h.n; ++i)
-        if (++suitCount[kSuitOf[static_cast<unsigned char>(h.s[i])]] == 5)
-            flushSuit = kSuitOf[static_cast<unsigned char>(h.s[i])];
-    if (flushSuit < 0)
-        return 0;
-    flushCount = 0;
-    for (int i = 0; i < h.n; ++i)
-        if (kSuitOf[static_cast<unsigned char>(h.s[i])] == flushSuit)
-            flush[flushCount++] = h.s[i];
-    for (int i = flushCount; i < kMaxCards; ++i)
-        flush[i] = kFiller;
-    return is_STRAIGHT(flush, flushCount, out);
-}
-
 signed char four_of_a_kind(const SortedHand& h, Output& o) {
-    const int quads = lowest_group(h, 4);
+    const int quads = Ranks::lowest(h.four);
     o.put_group(h, quads, 4);
-    if (quads != RANK_ACE && h.count[RANK_ACE] > 0)
+    if (quads != RANK_ACE && h.has_ace())
         o.put(h.s[0]);
     else
         o.put_from_end(h, quads, quads, kHandSize);
@@ -149,73 +174,58 @@ signed char four_of_a_kind(const SortedHand& h, Output& o) {
 }
 
 signed char full_house(const SortedHand& h, Output& o) {
-    if (h.count[RANK_ACE] == 3) {
+    if (h.three_aces()) {
         o.put_group(h, RANK_ACE, 3);
-        for (int r = RANK_KING; r >= RANK_TWO; --r)
-            if (h.count[r] >= 2) {
-                o.put_group(h, r, 2);
-                break;
-            }
+        o.put_group(h, Ranks::highest(h.atLeast2 & ~Ranks::kAce), 2);
         return POKER_FULL_HOUSE;
     }
-    const int trips = highest_group(h, 3);
+    const int trips = Ranks::highest(h.atLeast3 & ~Ranks::kAce);
     o.put_group(h, trips, 3);
-    if (h.count[RANK_ACE] == 2) {
+    if (h.two_aces())
         o.put_group(h, RANK_ACE, 2);
-        return POKER_FULL_HOUSE;
-    }
-    for (int r = RANK_KING; r >= RANK_TWO; --r)
-        if (r != trips && h.count[r] >= 2) {
-            o.put_group(h, r, 2);
-            break;
-        }
+    else
+        o.put_group(h, Ranks::highest(h.atLeast2 & ~Ranks::kAce & ~Ranks::bit(trips)), 2);
     return POKER_FULL_HOUSE;
 }
 
-signed char flush_high_cards(const signed char* flush, int flushCount, Output& o) {
-    if (rank_of(flush[0]) == RANK_ACE)
-        o.put(flush[0]);
-    for (int i = flushCount - 1; o.written < kHandSize; --i)
-        o.put(flush[i]);
+signed char flush_high_cards(std::uint64_t flushRanks, int suit, Output& o) {
+    if (flushRanks & SuitRanks::kAce)
+        o.put(make_card(suit, RANK_ACE));
+    for (std::uint64_t rest = flushRanks & ~SuitRanks::kAce; o.written < kHandSize;) {
+        const int r = SuitRanks::highest(rest);
+        o.put(make_card(suit, r));
+        rest &= ~SuitRanks::bit(r);
+    }
     return POKER_FLUSH;
 }
 
-signed char plain_straight(const SortedHand& h, signed char* out) {
-    signed char distinct[kMaxCards];
-    int m = 0;
-    for (int r = 0; r < kRanksPerSuit; ++r)
-        if (h.count[r] > 0)
-            distinct[m++] = h.s[h.first[r]];
-    return m >= kHandSize && is_STRAIGHT(distinct, m, out);
-}
-
 signed char one_pair(const SortedHand& h, Output& o) {
-    if (h.count[RANK_ACE] == 2) {
+    if (h.two_aces()) {
         o.put_group(h, RANK_ACE, 2);
         o.put_from_end(h, RANK_ACE, RANK_ACE, kHandSize);
         return POKER_ONE_PAIR;
     }
-    const int pair = highest_group(h, 2);
+    const int pair = Ranks::highest(h.atLeast2);
     o.put_group(h, pair, 2);
-    if (h.count[RANK_ACE] == 1)
+    if (h.has_ace())
         o.put(h.s[0]);
     o.put_from_end(h, pair, RANK_ACE, kHandSize);
     return POKER_ONE_PAIR;
 }
 
 signed char two_pair(const SortedHand& h, Output& o) {
-    if (h.count[RANK_ACE] == 2) {
-        const int pair = highest_group(h, 2);
+    if (h.two_aces()) {
+        const int pair = Ranks::highest(h.atLeast2 & ~Ranks::kAce);
         o.put_group(h, RANK_ACE, 2);
         o.put_group(h, pair, 2);
         o.put_from_end(h, pair, RANK_ACE, o.written + 1);
         return POKER_TWO_PAIR;
     }
-    const int high = highest_group(h, 2);
-    const int low = highest_group(h, 2, high);
+    const int high = Ranks::highest(h.atLeast2);
+    const int low = Ranks::highest(h.atLeast2 & ~Ranks::bit(high));
     o.put_group(h, high, 2);
     o.put_group(h, low, 2);
-    if (h.count[RANK_ACE] > 0)
+    if (h.has_ace())
         o.put(h.s[0]);
     else
         o.put_from_end(h, high, low, o.written + 1);
@@ -223,9 +233,9 @@ signed char two_pair(const SortedHand& h, Output& o) {
 }
 
 signed char three_of_a_kind(const SortedHand& h, Output& o) {
-    const int trips = lowest_group(h, 3);
+    const int trips = Ranks::lowest(h.atLeast3);
     o.put_group(h, trips, 3);
-    if (h.count[RANK_ACE] == 1) {
+    if (h.one_ace()) {
         o.put(h.s[0]);
         o.put_from_end(h, trips, RANK_ACE, o.written + 1);
     } else {
@@ -235,7 +245,7 @@ signed char three_of_a_kind(const SortedHand& h, Output& o) {
 }
 
 signed char high_card(const SortedHand& h, Output& o) {
-    if (h.count[RANK_ACE] == 1)
+    if (h.has_ace())
         o.put(h.s[0]);
     o.put_from_end(h, RANK_ACE, RANK_ACE, kHandSize);
     return POKER_HIGH_CARD;
@@ -258,7 +268,8 @@ signed char is_STRAIGHT(const signed char* s, int n, signed char* out) {
     // Only the top windows of a list of up to seven cards, highest first; the wheel is the lowest window.
     for (int from = n == 7 ? 2 : n >= 6 ? 1 : 0; from >= 0; --from)
         if (is_run(s, from)) {
-            write_run_high_first(s, from, out);
+            for (int i = 0; i < kHandSize; ++i)
+                out[i] = s[from + 4 - i];
             return 1;
         }
     return 0;
@@ -303,28 +314,28 @@ signed char Get_PokerHands(const signed char* hand, int count, signed char* out)
         if (!is_card_code(hand[i]))
             return kPokerHandInvalid;
 
-    SortedHand h;
-    sort_hand(hand, count, h);
+    const SortedHand h(hand, count);
     Output o{out};
+    const int top = h.top_count();
 
-    signed char flush[kMaxCards];
-    int flushSuit = -1;
-    int flushCount = 0;
-    if (count >= kHandSize && straight_flush(h, out, flushSuit, flush, flushCount))
+    // With at most seven cards one suit at most can hold five; its cards have distinct ranks, one card each.
+    const int suit = count >= kHandSize ? h.flush_suit() : -1;
+    if (suit >= 0 && o.put_straight<SuitRanks>(h.ranks_of_suit(suit), [suit](int r) { return make_card(suit, r); }))
         return POKER_STRAIGHT_FLUSH;
-    if (h.top == 4)
+    if (top == 4)
         return four_of_a_kind(h, o);
     if (count >= kHandSize) {
-        if (h.top == 3 && h.second >= 2)
+        if (top == 3 && h.second_count() >= 2)
             return full_house(h, o);
-        if (flushSuit >= 0)
-            return flush_high_cards(flush, flushCount, o);
-        if (plain_straight(h, out))
+        if (suit >= 0)
+            return flush_high_cards(h.ranks_of_suit(suit), suit, o);
+        // The straight takes the first card of each rank in the sorted hand.
+        if (o.put_straight<Ranks>(h.atLeast1, [&h](int r) { return h.s[h.first(r)]; }))
             return POKER_STRAIGHT;
     }
-    if (h.top == 2)
-        return h.second == 2 ? two_pair(h, o) : one_pair(h, o);
-    if (h.top == 3)
+    if (top == 2)
+        return h.second_count() == 2 ? two_pair(h, o) : one_pair(h, o);
+    if (top == 3)
         return three_of_a_kind(h, o);
     return high_card(h, o);
 }

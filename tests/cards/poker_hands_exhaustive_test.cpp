@@ -1,11 +1,13 @@
 #include "cards/card.h"
 #include "cards/poker_hands.h"
+#include "literal_poker_hands.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <random>
 
 namespace {
 
@@ -97,7 +99,11 @@ TEST(PokerHandsExhaustive, EveryFiveCardHandGetsItsCategoryAndOrder) {
                         if (category == POKER_STRAIGHT_FLUSH && card_rank(out[0]) == RANK_ACE)
                             ++aceFirstStraightFlushes;
                         const Expected expected = classify_five(hand);
-                        if (category != expected.category || !std::equal(out, out + 5, expected.order.begin())) {
+                        signed char literal[8];
+                        const bool sameAsLiteral =
+                            literal_poker_hands(hand, 5, literal) == category && std::equal(out, out + 5, literal);
+                        if (category != expected.category || !std::equal(out, out + 5, expected.order.begin()) ||
+                            !sameAsLiteral) {
                             if (++mismatches <= 5)
                                 ADD_FAILURE() << "hand " << c << ' ' << e << ' ' << a << ' ' << d << ' ' << b
                                               << ": category " << int(category) << ", expected " << expected.category;
@@ -140,4 +146,28 @@ TEST(PokerHandsExhaustive, EverySevenCardHandFallsInTheKnownCategoryCounts) {
     }
     EXPECT_EQ(counts, (Counts{23294460, 58627800, 31433400, 6461620, 6180020, 4047644, 3473184, 224848, 41584}));
     EXPECT_EQ(aceFirstStraightFlushes, 4324);
+}
+
+TEST(PokerHandsExhaustive, HandsOfEverySizeMatchTheLiteralRules) {
+    std::mt19937 generator(77);
+    signed char deck[52];
+    for (int i = 0; i < 52; ++i)
+        deck[i] = static_cast<signed char>(i);
+    for (int size = 0; size <= 7; ++size) {
+        int mismatches = 0;
+        for (int round = 0; round < 400000 && mismatches < 5; ++round) {
+            // A partial Fisher-Yates shuffle deals `size` distinct cards to the front of the deck.
+            for (int i = 0; i < size; ++i)
+                std::swap(deck[i], deck[std::uniform_int_distribution<int>(i, 51)(generator)]);
+            signed char fast[8];
+            signed char literal[8];
+            std::fill(fast, fast + 8, 77);
+            std::fill(literal, literal + 8, 77);
+            const signed char category = Get_PokerHands(deck, size, fast);
+            if (category != literal_poker_hands(deck, size, literal) || !std::equal(fast, fast + 8, literal)) {
+                ++mismatches;
+                ADD_FAILURE() << size << " cards starting " << int(deck[0]) << ": category " << int(category);
+            }
+        }
+    }
 }
