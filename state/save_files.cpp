@@ -105,6 +105,9 @@ std::int64_t getLittleEndian(const unsigned char* in) {
 
 void set_writable_directory(const std::string& dir) {
     g_writableDirectory = dir;
+    if (!g_writableDirectory.empty() && g_writableDirectory.back() != '/') {
+        g_writableDirectory += '/'; // the file name follows the directory directly
+    }
     g_strInfoName.clear();
     g_strTimeInfoName.clear();
     g_strMoneyInfoName.clear();

@@ -119,6 +119,13 @@ TEST_F(SaveFiles, WriteBeforeItsReadWritesNothing) {
     EXPECT_TRUE(host->calls().empty()) << "an unsaved balance is not reported";
 }
 
+TEST_F(SaveFiles, DirectoryWithoutTrailingSlashStillHoldsTheFiles) {
+    set_writable_directory(dir.string());
+    ASSERT_FALSE(infoRead());
+    ASSERT_TRUE(infoWrite());
+    EXPECT_TRUE(std::filesystem::exists(file("lumaro.dat")));
+}
+
 TEST_F(SaveFiles, NewWritableDirectoryNeedsItsReadsAgain) {
     ASSERT_FALSE(moneyInfoRead());
     ASSERT_TRUE(moneyInfoWrite());
