@@ -1,0 +1,12 @@
+#include "tools/assetgen/catalogue.h"
+
+namespace assetgen {
+
+void addAllJobs(JobList& jobs) {
+    // The slowest jobs first, so the threads finish together.
+    addCardSheets(jobs);
+    addChipSheet(jobs);
+    addPopupArt(jobs);
+}
+
+} // namespace assetgen
