@@ -48,8 +48,11 @@ public:
             sprite_->setSpriteFrame(original_);
             return;
         }
+        // From the elapsed time rather than t, with the same tolerance as timers: the frame that is due
+        // at 0.1 s shows in the frame where 0.1 s is reached.
         const auto count = static_cast<long>(frames_.size());
-        const long index = std::clamp(static_cast<long>(std::floor(t * static_cast<float>(count))), 0L, count - 1);
+        const float position = t >= 1 ? static_cast<float>(count) : (elapsed_ + Epsilon) / delay_;
+        const long index = std::clamp(static_cast<long>(std::floor(position)), 0L, count - 1);
         if (index != shown_) {
             shown_ = index;
             sprite_->setSpriteFrame(frames_[static_cast<std::size_t>(index)]);
