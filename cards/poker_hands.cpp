@@ -6,10 +6,11 @@
 #include <bit>
 #include <cstdint>
 
-// The evaluator runs over millions of hands in the tests and the benchmark, so it works on bit masks of the
-// ranks present instead of scanning the thirteen ranks again and again. The cards it picks and their order are
-// those of the sorted hand described in poker_hands.h: cards sorted by rank index with equal ranks in input
-// order, groups taken from their first place, kickers scanned from the end of the sorted hand.
+// The evaluator runs over millions of hands in the tests and the benchmark, so it works on packed rank counters
+// and bit sets of ranks instead of scanning the thirteen ranks again and again. The cards it picks, and their
+// order, are still those of the plain method: sort a copy of the hand by rank index keeping equal ranks in input
+// order (so the aces stand first), take each group from its first place in that copy, take the kickers scanning
+// the copy from its end (king down to two, equal ranks in reverse input order), and put an ace kicker first.
 
 namespace {
 

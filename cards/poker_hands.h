@@ -19,11 +19,14 @@ inline constexpr signed char kPokerHandInvalid = -1;
 
 // Classifies up to seven card codes and writes the (up to) five cards that make the category to out, ordered for
 // comparison with the ace counted high: the group cards first, then the kickers from high to low; straights
-// highest first, A K Q J 10 for broadway and 5 4 3 2 A for the wheel. The input is left unchanged.
+// highest first, A K Q J 10 for broadway and 5 4 3 2 A for the wheel (a straight flush starting with an ace is
+// the royal flush). Fewer cards are written when the hand holds fewer than five. The input is left unchanged;
+// out must have room for five codes.
 signed char Get_PokerHands(const signed char* hand, int count, signed char* out);
 
-// On cards sorted by rank index ascending with no two of the same rank: returns 1 and writes the highest straight
-// to out, or returns 0. A count below 5 returns 0.
+// On up to seven cards sorted by rank index ascending with no two of the same rank: returns 1 and writes the
+// highest straight to out (broadway first, then the windows of five from the top), or returns 0. A count below 5
+// returns 0.
 signed char is_STRAIGHT(const signed char* sorted, int count, signed char* out);
 
 // Sorts the codes in place by rank index ascending; equal ranks keep their order.
