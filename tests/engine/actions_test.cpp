@@ -147,7 +147,6 @@ TEST_F(ActionsTest, SequenceCarriesLeftoverTimeIntoTheNextPart) {
     // Parts of 0.15 s do not end on frame boundaries; the whole still ends at 0.45 s (frame 27).
     Node* node = Node::create();
     scene->addChild(node);
-    std::vector<std::string> log;
     node->runAction(sequence(moveBy(0.15f, {15, 0}), callFuncN([&](Node* n) {
                                  log.push_back(std::to_string(frameInProgress()) + ":" +
                                                std::to_string(int(n->getPositionX())));
@@ -229,7 +228,6 @@ TEST_F(ActionsTest, StopByTagStopsOnlyThatAction) {
 TEST_F(ActionsTest, CallbackThatStopsAllActionsEndsTheRestOfTheSequence) {
     Node* node = Node::create();
     scene->addChild(node);
-    std::vector<std::string> log;
     node->runAction(sequence(callFunc([&] {
                                  log.push_back("stop");
                                  node->stopAllActions();
@@ -242,7 +240,6 @@ TEST_F(ActionsTest, CallbackThatStopsAllActionsEndsTheRestOfTheSequence) {
 }
 
 TEST_F(ActionsTest, RemoveSelfInsideASequenceKeepsTheNodeValidUntilTheFrameEnds) {
-    std::vector<std::string> log;
     Probe* card = Probe::create("card", &log);
     scene->addChild(card);
     card->runAction(sequence(moveTo(0.1f, {50, 50}), removeSelf(), callFuncN([&](Node* n) {

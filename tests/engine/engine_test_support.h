@@ -77,16 +77,16 @@ public:
         }
     }
     void onEnter() override {
-        Node::onEnter();
         if (log_ != nullptr) {
             log_->push_back("enter " + name_);
         }
+        Node::onEnter();
     }
     void onExit() override {
-        Node::onExit();
         if (log_ != nullptr) {
             log_->push_back("exit " + name_);
         }
+        Node::onExit();
     }
 
     Affine lastWorld;
@@ -107,12 +107,12 @@ public:
     static ProbeScene* create(std::string name, std::vector<std::string>* log) { return new ProbeScene(name, log); }
     ~ProbeScene() override { log_->push_back("~" + name_); }
     void onEnter() override {
-        Scene::onEnter();
         log_->push_back("enter " + name_);
+        Scene::onEnter();
     }
     void onExit() override {
-        Scene::onExit();
         log_->push_back("exit " + name_);
+        Scene::onExit();
     }
 
 private:
@@ -144,6 +144,8 @@ protected:
     static unsigned long long frameInProgress() { return Director::get().getFrameCount() + 1; }
 
     Scene* scene = nullptr;
+    // Probes write here; it outlives the tear-down, in which they still leave and die.
+    std::vector<std::string> log;
 };
 
 } // namespace eng::testing

@@ -159,7 +159,6 @@ TEST_F(SchedulerTest, CallbackMayUnscheduleOrRemoveNodesWhoseTimersAreStillDue) 
 }
 
 TEST_F(SchedulerTest, TimersFireInTheOrderTheyWereFirstScheduledThenUpdatesRun) {
-    std::vector<std::string> log;
     Probe* late = Probe::create("late");
     Node* early = Node::create();
     scene->addChild(late);
