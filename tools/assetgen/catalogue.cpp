@@ -6,7 +6,10 @@ void addAllJobs(JobList& jobs) {
     // The slowest jobs first, so the threads finish together.
     addCardSheets(jobs);
     addChipSheet(jobs);
+    addCommonArt(jobs);
     addPopupArt(jobs);
+    addClassArt(jobs);
+    addShopArt(jobs);
 }
 
 } // namespace assetgen

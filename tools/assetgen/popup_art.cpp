@@ -1,6 +1,7 @@
 // The shared popup pieces: the dimmer, the nine-slice window, the message bar and the popup buttons.
 
 #include "tools/assetgen/catalogue.h"
+#include "tools/assetgen/icons.h"
 #include "tools/assetgen/picture_job.h"
 #include "tools/assetgen/widgets.h"
 
@@ -77,6 +78,29 @@ void drawCloseButton(const Canvas& c) {
     cairo_stroke(cr);
 }
 
+// The option popup's wide buttons: an icon plate on the left, the words beside it.
+void drawOptionButton(const Canvas& c, Tone tone, Icon icon, const std::string& label) {
+    const double w = c.width();
+    const double h = c.height() - 5;
+    drawButtonBody(c, 2, 1, w - 4, h, 14, tone);
+    drawIcon(c, icon, 34, 1 + h / 2, h * 0.6);
+    TextStyle style = buttonLetters(tone, 21);
+    style.maxWidth = w - 90;
+    drawText(c, label, (w + 56) / 2, 1 + h / 2, style);
+}
+
+// The customer-service button: the words along the top and a field in the middle, where the game writes
+// the player's id.
+void drawServiceButton(const Canvas& c) {
+    const double w = c.width();
+    const double h = c.height() - 5;
+    drawButtonBody(c, 2, 1, w - 4, h, 14, Tone::Teal);
+    drawIcon(c, Icon::Headset, 34, 1 + h / 2, 34);
+    TextStyle style = buttonLetters(Tone::Teal, 14);
+    drawText(c, "CUSTOMER SERVICE", (w + 56) / 2, 13, style);
+    drawInset(c, 62, 1 + h / 2 - 12, w - 74, 26, 13);
+}
+
 } // namespace
 
 void addPopupArt(JobList& jobs) {
@@ -93,6 +117,18 @@ void addPopupArt(JobList& jobs) {
     addPicture(jobs, "popup/Close.webp", 46, 46, drawCloseButton);
     addPicture(jobs, "popup/popup_more.webp", 240, 56,
                [](const Canvas& c) { drawButton(c, Tone::Purple, "MORE GAMES"); });
+
+    addPicture(jobs, "option/SoundOn.webp", 320, 66,
+               [](const Canvas& c) { drawOptionButton(c, Tone::Green, Icon::SpeakerOn, "SOUND ON"); });
+    addPicture(jobs, "option/SoundOff.webp", 320, 66,
+               [](const Canvas& c) { drawOptionButton(c, Tone::Grey, Icon::SpeakerOff, "SOUND OFF"); });
+    addPicture(jobs, "option/Review.webp", 320, 66,
+               [](const Canvas& c) { drawOptionButton(c, Tone::Gold, Icon::Star, "RATE THIS GAME"); });
+    addPicture(jobs, "option/Facebook.webp", 320, 66,
+               [](const Canvas& c) { drawOptionButton(c, Tone::Blue, Icon::People, "COMMUNITY PAGE"); });
+    addPicture(jobs, "option/CS.webp", 320, 76, drawServiceButton);
+    addPicture(jobs, "option/bt_option_gdpr.webp", 320, 56,
+               [](const Canvas& c) { drawOptionButton(c, Tone::Navy, Icon::Shield, "PRIVACY OPTIONS"); });
 }
 
 } // namespace assetgen
