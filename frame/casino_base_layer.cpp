@@ -34,12 +34,19 @@ int CasinoBaseLayer::getCommaNumber(long long value, char* buffer) {
     return ::getCommaNumber(value, buffer);
 }
 
+eng::Sprite* CasinoBaseLayer::namedSprite(const std::string& picture) {
+    eng::Sprite* sprite = eng::Sprite::create(picture);
+    sprite->setName(picture);
+    return sprite;
+}
+
 eng::MenuItemImage* CasinoBaseLayer::makeButton(const std::string& picture, int tag, eng::MenuCallback callback) {
     eng::Sprite* pressed = eng::Sprite::create(picture);
     pressed->setColor(eng::colors::Gray);
     eng::MenuItemImage* item =
         eng::MenuItemImage::createWithSprites(eng::Sprite::create(picture), pressed, nullptr, std::move(callback));
     item->setTag(tag);
+    item->setName(picture);
     return item;
 }
 

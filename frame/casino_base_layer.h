@@ -109,6 +109,8 @@ protected:
     bool usesThirdChipTest() const { return m_cTableKind == 3 || m_cTableKind == 4; }
     // Shows `amount` in the balance label (the money counter shows smaller values while counting up).
     void showBalance(long long amount);
+    // A sprite of a picture, named after it (the harness dump and the tests read the name).
+    static eng::Sprite* namedSprite(const std::string& picture);
     // A button of a picture with a grey-tinted copy as its pressed look.
     eng::MenuItemImage* makeButton(const std::string& picture, int tag, eng::MenuCallback callback);
     // visible along its menu and enabled

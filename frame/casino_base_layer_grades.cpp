@@ -48,10 +48,10 @@ void CasinoBaseLayer::setUIGrade() {
         const bool current = i == grade;
         const char* background = i == 0 ? (current ? "class/Class3.webp" : "class/Class2.webp")
                                         : (current ? "class/Class1.webp" : "class/Class0.webp");
-        eng::Sprite* row = eng::Sprite::create(background);
+        eng::Sprite* row = namedSprite(background);
         row->setPosition(cx(), bottom() + 200 + 70.0f * static_cast<float>(i));
         const eng::Size size = row->getContentSize();
-        eng::Sprite* badge = eng::Sprite::create(letterPicture("class", i));
+        eng::Sprite* badge = namedSprite(letterPicture("class", i));
         badge->setPosition(size.width * 0.5f, size.height * 0.5f);
         row->addChild(badge);
         if (i > 0) {
@@ -76,10 +76,10 @@ void CasinoBaseLayer::setGrade() {
             badge->removeFromParent();
         badge = nullptr;
     }
-    m_gradeBadges[0] = eng::Sprite::create(letterPicture("class", grade));
+    m_gradeBadges[0] = namedSprite(letterPicture("class", grade));
     m_gradeBadges[0]->setPosition(cx() - 73.75f, cy() + 105);
     if (grade < kTopGrade) {
-        m_gradeBadges[1] = eng::Sprite::create(letterPicture("class", grade + 1));
+        m_gradeBadges[1] = namedSprite(letterPicture("class", grade + 1));
         m_gradeBadges[1]->setPosition(cx() + 93.75f, cy() + 105);
     }
     for (eng::Sprite* badge : m_gradeBadges) {
@@ -93,7 +93,7 @@ void CasinoBaseLayer::setGrade() {
 void CasinoBaseLayer::setNextBackGroud() {
     if (m_nextSign)
         m_nextSign->removeFromParent();
-    m_nextSign = eng::Sprite::create(current_grade() >= kTopGrade ? "class/End.webp" : "class/Next.webp");
+    m_nextSign = namedSprite(current_grade() >= kTopGrade ? "class/End.webp" : "class/Next.webp");
     m_nextSign->setPosition(cx() + 83.75f, cy() + 105);
     m_nextSign->setVisible(ex_cPopupType == kPopupClassSelect);
     addChild(m_nextSign, 52);

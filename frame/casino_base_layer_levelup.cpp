@@ -37,10 +37,10 @@ void CasinoBaseLayer::setLvlUp() {
             (*picture)->removeFromParent();
         *picture = nullptr;
     }
-    m_lvlOldGrade = eng::Sprite::create(levelUpGradePicture(ex_cTmpGradeOffset));
+    m_lvlOldGrade = namedSprite(levelUpGradePicture(ex_cTmpGradeOffset));
     m_lvlOldGrade->setPosition(cx() - 75, cy() - 5);
     addChild(m_lvlOldGrade, 52);
-    m_lvlNewGrade = eng::Sprite::create(levelUpGradePicture(current_grade()));
+    m_lvlNewGrade = namedSprite(levelUpGradePicture(current_grade()));
     m_lvlNewGrade->setPosition(cx() + 75, cy() - 5);
     addChild(m_lvlNewGrade, 52);
 
