@@ -16,6 +16,14 @@ void placeLook(Node* owner, Sprite* look) {
     owner->addChild(look);
 }
 
+// Puts a picture of a button centred in the button's box, so that it can zoom about the centre.
+void placeCentredLook(Node* owner, Sprite* look) {
+    const Size box = owner->getContentSize();
+    look->setAnchorPoint({0.5f, 0.5f});
+    look->setPosition(box.width / 2, box.height / 2);
+    owner->addChild(look);
+}
+
 // Keeps a node alive across a callback that might remove it.
 class Hold {
 public:
@@ -248,15 +256,15 @@ UIButton::UIButton() {
 UIButton* UIButton::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {
     auto* button = new UIButton();
     button->normal_ = Sprite::create(normal);
-    placeLook(button, button->normal_);
     button->setContentSize(button->normal_->getContentSize());
+    placeCentredLook(button, button->normal_);
     if (!pressed.empty()) {
         button->pressed_ = Sprite::create(pressed);
-        placeLook(button, button->pressed_);
+        placeCentredLook(button, button->pressed_);
     }
     if (!disabled.empty()) {
         button->disabled_ = Sprite::create(disabled);
-        placeLook(button, button->disabled_);
+        placeCentredLook(button, button->disabled_);
     }
     button->updateLook();
     return button;
@@ -276,6 +284,20 @@ void UIButton::setEnabled(bool enabled) {
     updateLook();
 }
 
+void UIButton::setContentSize(Size s) {
+    Node::setContentSize(s);
+    for (Sprite* look : {normal_, pressed_, disabled_}) {
+        if (look != nullptr) {
+            look->setPosition(s.width / 2, s.height / 2);
+        }
+    }
+}
+
+void UIButton::setPressedActionEnabled(bool on) {
+    pressedZoom_ = on;
+    updateLook();
+}
+
 void UIButton::updateLook() {
     Sprite* shown = normal_;
     if (!enabled_ && disabled_ != nullptr) {
@@ -283,9 +305,11 @@ void UIButton::updateLook() {
     } else if (enabled_ && highlighted_ && pressed_ != nullptr) {
         shown = pressed_;
     }
+    const float zoom = pressedZoom_ && highlighted_ ? 1.1f : 1.0f;
     for (Sprite* s : {normal_, pressed_, disabled_}) {
         if (s != nullptr) {
             s->setVisible(s == shown);
+            s->setScale(zoom);
         }
     }
 }

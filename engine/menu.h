@@ -104,6 +104,13 @@ public:
     bool isTouchEnabled() const { return touchEnabled_; }
     bool isHighlighted() const { return highlighted_; }
     void setSwallowTouches(bool s) { swallow_ = s; }
+    // With the press zoom on, the pictures grow by a tenth about the centre while the finger is on the
+    // button (the hit box stays as it is). Off by default.
+    void setPressedActionEnabled(bool on);
+    bool isPressedActionEnabled() const { return pressedZoom_; }
+    // The pictures stay centred in the box.
+    void setContentSize(Size s) override;
+    Sprite* getNormalImage() const { return normal_; }
     void onEnter() override;
     void onExit() override;
     ~UIButton() override;
@@ -122,6 +129,7 @@ private:
     bool touchEnabled_ = true;
     bool highlighted_ = false;
     bool swallow_ = true;
+    bool pressedZoom_ = false;
     ListenerId listener_ = 0;
 };
 

@@ -220,6 +220,23 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"TouchOff", {{240, 100}, {240, 100}}, true, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MenuTest, ButtonPictureZoomsWhilePressedOnlyWithThePressZoomOn) {
+    UIButton* b = UIButton::create("missing/for/test.webp");
+    b->setContentSize({60, 60});
+    b->setPosition(240, 100);
+    scene->addChild(b);
+    EXPECT_EQ(b->getNormalImage()->getPosition(), Vec2(30, 30));
+    events().dispatchTouch(TouchPhase::Began, {240, 100});
+    EXPECT_FLOAT_EQ(b->getNormalImage()->getScale(), 1.0f);
+    events().dispatchTouch(TouchPhase::Ended, {240, 100});
+    b->setPressedActionEnabled(true);
+    events().dispatchTouch(TouchPhase::Began, {240, 100});
+    EXPECT_FLOAT_EQ(b->getNormalImage()->getScale(), 1.1f);
+    EXPECT_EQ(b->getContentSize(), Size(60, 60));
+    events().dispatchTouch(TouchPhase::Ended, {240, 100});
+    EXPECT_FLOAT_EQ(b->getNormalImage()->getScale(), 1.0f);
+}
+
 TEST_F(MenuTest, ButtonSwallowsUnlessToldNotTo) {
     UIButton* b = UIButton::create("missing/for/test.webp");
     b->setContentSize({60, 60});
