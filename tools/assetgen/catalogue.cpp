@@ -6,8 +6,11 @@ void addAllJobs(JobList& jobs) {
     // The slowest jobs first, so the threads finish together.
     addCardSheets(jobs);
     addChipSheet(jobs);
+    addTitleArt(jobs);
     addCommonArt(jobs);
+    addSelectArt(jobs);
     addPopupArt(jobs);
+    addSlotSymbols(jobs);
     addClassArt(jobs);
     addShopArt(jobs);
 }
