@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <numbers>
 
 namespace eng {
@@ -49,7 +50,12 @@ Node::~Node() {
 // --- tree -------------------------------------------------------------------------------------------------
 
 void Node::addChild(Node* child, int z, int tag) {
-    if (child == nullptr || child == this || child->parent_ != nullptr) {
+    if (child == nullptr || child == this) {
+        return;
+    }
+    if (child->parent_ != nullptr) {
+        // A node has one parent; adding it twice is a mistake of the caller, not a reason to crash.
+        std::cerr << "[engine] addChild: the node already has a parent; remove it first\n";
         return;
     }
     child->retain();

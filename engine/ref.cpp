@@ -1,5 +1,6 @@
 #include "engine/ref.h"
 
+#include <mutex>
 #include <vector>
 
 namespace eng {
@@ -8,15 +9,35 @@ namespace {
 
 // The references owned by the current frame: every new object, and every node a parent let go of
 // during the frame (so that a node removed inside a callback stays valid until the frame is over).
-std::vector<Ref*>& releasePool() {
-    static std::vector<Ref*> pool;
+// Guarded because a worker thread may create an object (a decoded picture) that the frame thread then
+// takes over.
+class ReleasePool {
+public:
+    void add(Ref* object) {
+        std::lock_guard lock(mutex_);
+        objects_.push_back(object);
+    }
+    // Takes what is pooled now; false when nothing is.
+    bool take(std::vector<Ref*>& out) {
+        std::lock_guard lock(mutex_);
+        out.swap(objects_);
+        return !out.empty();
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<Ref*> objects_;
+};
+
+ReleasePool& releasePool() {
+    static ReleasePool pool;
     return pool;
 }
 
 } // namespace
 
 Ref::Ref() {
-    releasePool().push_back(this);
+    releasePool().add(this);
 }
 
 void Ref::release() {
@@ -27,15 +48,14 @@ void Ref::release() {
 
 void releaseLater(Ref* object) {
     if (object != nullptr) {
-        releasePool().push_back(object);
+        releasePool().add(object);
     }
 }
 
 void drainReleasePool() {
     // Deleting an object may create or let go of others; keep draining until nothing is left.
     std::vector<Ref*> batch;
-    while (!releasePool().empty()) {
-        batch.swap(releasePool());
+    while (releasePool().take(batch)) {
         for (Ref* object : batch) {
             object->release();
         }
