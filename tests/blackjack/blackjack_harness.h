@@ -1,0 +1,135 @@
+#pragma once
+
+#include "blackjack/rules/blackjack_rules.h"
+#include "host/host_backend.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Records every host call; has every method.
+class RecordingHost : public HostBackend {
+public:
+    bool has(std::string_view, std::string_view) override { return true; }
+    std::optional<HostValue> call(std::string_view name, std::string_view signature,
+                                  const std::vector<HostValue>& args) override;
+    int count(std::string_view name) const;
+    std::vector<HostCall> calls;
+};
+
+// A view whose flights land as soon as the call that started them returns, or after a fixed number of ticks.
+// It also keeps the table's books from the chips it flies: what went to the house and what is still owed to
+// a seat by a stack in the air.
+class TestView : public BlackjackView {
+public:
+    BlackjackRules* rules = nullptr;
+    int landingTicks = 0;
+
+    void flyCard(const CardFlight& flight) override;
+    void flyChips(const ChipFlight& flight) override;
+    void peekHoleCard() override;
+    void startShuffleLoop() override { shuffleRunning = true; }
+    void stopShuffleLoop() override { shuffleRunning = false; }
+    void removeAllCards() override {}
+    void hideAllCards() override {}
+    void moveSplitCard(int place, int seat, int hand) override;
+    void seatChanged(int seat) override;
+    void playEffect(const char* file) override { sounds.emplace_back(file); }
+    void stopEffect() override {}
+    void popup_visible(int type, bool closable) override;
+    void popup_disable() override;
+    bool isTopMenuEnabled() const override;
+    void setTopMenuEnabled(bool enabled) override { menuEnabled = enabled; }
+    void setMessageBar(int kind) override { messageBars.push_back(kind); }
+    void hideMessageBar() override {}
+    void showBalance() override {}
+    void setPlusMoney(std::int32_t amount, std::int32_t step) override;
+    int selectedChip() const override { return selected; }
+    void reset_betChip_btn(bool enable) override { rackEnabled = enable; }
+    void view_selectbetChipTxt() override {}
+    void setBettingChip() override {}
+    void setChipMark() override {}
+    void setLvlUp() override { ++levelUps; }
+    void gradeChangeAfterPopup() override;
+    void rebuildDealer() override {}
+    void leaveTable() override { left = true; }
+
+    // One tick of the view: flights waiting for their tick count down, the shuffle loop takes a step.
+    void advance();
+    // Delivers every landing that is due, including those the landings start.
+    void deliver();
+    bool idle() const { return pending.empty(); }
+    bool played(const std::string& file) const;
+
+    // What the view saw.
+    std::vector<std::string> sounds;
+    std::vector<CardFlight> cards;
+    std::vector<ChipFlight> chips;
+    std::vector<int> popups;
+    std::vector<int> messageBars;
+    std::vector<std::int32_t> plusMoney;
+    std::vector<int> splitPlaces;
+    std::function<void(int)> onSeatChanged;
+    int selected = 2;
+    int levelUps = 0;
+    bool rackEnabled = false;
+    bool menuEnabled = false;
+    bool shuffleRunning = false;
+    bool left = false;
+
+    // The books: chips taken by the house less chips it paid out, and credits still in the air.
+    std::int64_t houseNet = 0;
+    std::int64_t creditsInFlight = 0;
+
+private:
+    struct Pending {
+        enum Kind { Card, Chips, Peek } kind;
+        CardFlight card{};
+        ChipFlight chips{};
+        int ticksLeft = 0;
+    };
+    void land(const Pending& flight);
+    std::deque<Pending> pending;
+};
+
+// One table with a fresh player state, a save directory of its own, a recording host and a game clock that
+// moves one second every ten ticks.
+class BlackjackHarness {
+public:
+    explicit BlackjackHarness(std::int64_t money = 100000, int grade = 0, int chipRow = 1);
+    ~BlackjackHarness();
+    BlackjackHarness(const BlackjackHarness&) = delete;
+    BlackjackHarness& operator=(const BlackjackHarness&) = delete;
+
+    BlackjackTable& t() { return rules.table(); }
+    void tick(int n = 1);
+    bool tick_until(const std::function<bool()>& reached, int limit = 5000);
+    void press(int tag);
+    void answer(int button);
+    void touch_circle();
+
+    // Enters the table, confirms the class popup and waits for the first betting tick 0.
+    void open_table();
+    // Puts the cards (ranks "A", "2".."9", "T", "J", "Q", "K") in the shoe from its position on and deals
+    // the first twelve into the hands again: seats 0..4, dealer, seats 0..4, dealer, then the cards of play.
+    void arrange(const std::vector<std::string>& ranks);
+    // The same from each seat's two cards, the dealer's up and hole card and the cards of play.
+    void arrange_deal(const std::vector<std::string>& seats, const std::string& dealer,
+                      const std::vector<std::string>& play = {});
+    // Runs the betting to the user's stake of `amount` and Deal, then ticks until the deal is done.
+    void bet_and_deal(std::int32_t amount);
+    std::int64_t saved_money() const; // the balance in "lumaroMoney.dat"
+
+    std::shared_ptr<RecordingHost> host;
+    TestView view;
+    BlackjackRules rules{view};
+    std::int64_t ticks = 0;
+
+private:
+    std::string dir_;
+};
+
+std::int8_t rank_code(const std::string& rank);
