@@ -52,11 +52,11 @@ void CasinoBaseLayer::setUIGrade() {
         row->setPosition(cx(), bottom() + 200 + 70.0f * static_cast<float>(i));
         const eng::Size size = row->getContentSize();
         eng::Sprite* badge = namedSprite(letterPicture("class", i));
-        badge->setPosition(size.width * 0.5f, size.height * 0.5f);
+        badge->setPosition(size.width * 0.28f, size.height * 0.5f);
         row->addChild(badge);
         if (i > 0) {
             eng::Label* caption = eng::Label::createWithTTF(grade_caption(i), "fonts/arial.ttf", 20);
-            caption->setPosition(size.width * 0.8f, size.height * 0.5f);
+            caption->setPosition(size.width * 0.75f, size.height * 0.5f);
             row->addChild(caption);
         }
         row->setVisible(shown);

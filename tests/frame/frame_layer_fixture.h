@@ -2,9 +2,11 @@
 
 #include "engine/director.h"
 #include "engine/file_system.h"
+#include "engine/font_library.h"
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/sprite_frame.h"
+#include "engine/texture.h"
 #include "host/host_backend.h"
 #include "state/game_clock.h"
 #include "state/player_state.h"
@@ -33,7 +35,8 @@ public:
         m_calls.push_back({std::string(name), std::string(signature), args});
         if (signature == "()Z") {
             auto it = answers.find(std::string(name));
-            return HostValue(it != answers.end() && it->second);
+            const bool answer = it != answers.end() && it->second;
+            return std::optional<HostValue>(std::in_place, std::in_place_type<bool>, answer);
         }
         return std::nullopt;
     }
@@ -81,6 +84,11 @@ protected:
 
     void TearDown() override {
         eng::Director::get().reset();
+        // The picture caches live for the process; emptied so that every test starts alike and nothing
+        // is left for the leak checker.
+        eng::SpriteFrameCache::get().removeAll();
+        eng::TextureCache::get().removeAll();
+        eng::FontLibrary::get().closeAll();
         set_host_backend(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(m_dir, ignored);
