@@ -6,9 +6,11 @@ void addAllJobs(JobList& jobs) {
     // The slowest jobs first, so the threads finish together.
     addCardSheets(jobs);
     addChipSheet(jobs);
+    addBlackjackArt(jobs);
     addTitleArt(jobs);
     addCommonArt(jobs);
     addSelectArt(jobs);
+    addAllinArt(jobs);
     addPopupArt(jobs);
     addSlotSymbols(jobs);
     addClassArt(jobs);

@@ -1,5 +1,7 @@
 #include "tools/assetgen/text.h"
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace assetgen {
@@ -137,6 +139,55 @@ void drawText(const Canvas& canvas, const std::string& utf8, double cx, double c
 void drawTextFrom(const Canvas& canvas, const std::string& utf8, double x, double cy, const TextStyle& style) {
     const Layout layout = layoutText(measuringContext(), utf8, style);
     drawLaidOut(canvas, utf8, layout, x, cy, style);
+}
+
+void drawTextOnArc(const Canvas& canvas, const std::string& utf8, double cx, double cy, double radius,
+                   const TextStyle& style) {
+    cairo_t* measure = measuringContext();
+    applyFont(measure, style, style.size);
+    std::vector<std::pair<std::string, double>> advances;
+    double total = 0;
+    for (const auto& ch : characters(utf8)) {
+        cairo_text_extents_t e;
+        cairo_text_extents(measure, ch.c_str(), &e);
+        advances.emplace_back(ch, e.x_advance + style.letterSpacing);
+        total += e.x_advance + style.letterSpacing;
+    }
+    // Angles grow to the left of the lowest point, so the text reads left to right along the smile.
+    double along = total / 2;
+    cairo_t* cr = canvas.cr();
+    TextStyle letter = style;
+    letter.maxWidth = 0;
+    letter.letterSpacing = 0;
+    for (const auto& [ch, advance] : advances) {
+        const double middle = along - advance / 2;
+        const double angle = middle / radius;
+        along -= advance;
+        if (ch == " ") {
+            continue;
+        }
+        SavedState saved(cr);
+        cairo_translate(cr, cx - radius * std::sin(angle), cy + radius * std::cos(angle));
+        cairo_rotate(cr, angle);
+        cairo_font_extents_t fe;
+        cairo_font_extents(measure, &fe);
+        // Centre each letter on its place along the line, on a common baseline.
+        applyFont(cr, letter, letter.size);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, ch.c_str(), &e);
+        textPath(cr, ch, -e.x_advance / 2, 0, letter);
+        if (letter.outlineWidth > 0) {
+            setColor(cr, letter.outline);
+            cairo_set_line_width(cr, letter.outlineWidth * 2);
+            cairo_stroke_preserve(cr);
+        }
+        if (letter.goldFill) {
+            goldGradient(-fe.ascent * 0.75, 0).set(cr);
+        } else {
+            setColor(cr, letter.fill);
+        }
+        cairo_fill(cr);
+    }
 }
 
 } // namespace assetgen

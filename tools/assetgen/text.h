@@ -37,4 +37,9 @@ void drawText(const Canvas& canvas, const std::string& utf8, double cx, double c
 // Draws the text with its inked box starting at x and centred on cy.
 void drawTextFrom(const Canvas& canvas, const std::string& utf8, double x, double cy, const TextStyle& style);
 
+// Draws the text along a circle of the given radius around (cx, cy), letters upright towards the centre,
+// centred on the point straight below the centre (a smile-shaped line of print).
+void drawTextOnArc(const Canvas& canvas, const std::string& utf8, double cx, double cy, double radius,
+                   const TextStyle& style);
+
 } // namespace assetgen
