@@ -2,25 +2,25 @@
 
 #include "engine/image.h"
 #include "engine/renderer.h"
+#include "engine/software_canvas.h"
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 
 namespace eng {
 
-// The Renderer on SDL_Renderer. Every quad goes through SDL_RenderGeometry (so rotation, scale, tint,
-// opacity and additive blending behave the same everywhere); design points are stretched to the output in
-// both axes. The offscreen flavour draws with SDL's software renderer into a surface of its own and needs
-// no video driver; the window flavour draws into a target texture that is copied to the window on
-// endFrame, so that the last frame can always be read back.
+// The Renderer of the SDL backends. Every quad is drawn by our own rasteriser into a frame of its own
+// (so rotation, scale, tint, opacity and additive blending give the same pixels everywhere); design
+// points are stretched to that frame in both axes. Offscreen, the frame is the result (no video driver
+// needed). In a window the frame has the design size and SDL_Renderer stretches it over the whole window
+// (exact fit) when the frame ends.
 class SdlRenderer : public Renderer {
 public:
+    // A frame of width x height pixels showing the whole design area.
     static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height, Size designSize = {480, 800});
     // nullptr (and a message on stderr) when the window has no usable renderer.
     static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, Size designSize = {480, 800});
@@ -28,7 +28,7 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // The window's drawable size changed.
+    // The size of what is shown: the window's drawable size, or the offscreen frame.
     void setOutputSize(int width, int height);
     int getOutputWidth() const { return outWidth_; }
     int getOutputHeight() const { return outHeight_; }
@@ -45,29 +45,22 @@ public:
     // Quads drawn since the last beginFrame (for benchmarks and tests).
     unsigned quadsThisFrame() const { return quads_; }
 
-    // Called when a texture dies: every live renderer drops its uploaded copy.
-    static void forgetTexture(const Texture* texture);
-
 private:
-    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownSurface, SDL_Window* window, int width, int height,
-                Size designSize);
-    SDL_Texture* upload(Texture* texture);
-    void toPixels(const Vec2 corners[4], float out[8]) const;
+    SdlRenderer(int canvasWidth, int canvasHeight, Size designSize);
+    void toPixels(const Vec2 corners[4], Vec2 out[4]) const;
     void applyClip();
-    void recreateFrameTarget();
 
-    SDL_Renderer* renderer_;
-    SDL_Surface* surface_;         // offscreen only
-    SDL_Window* window_;           // window only
-    SDL_Texture* frame_ = nullptr; // window only: the frame being drawn
+    SoftwareCanvas canvas_;
+    Size design_;
     int outWidth_;
     int outHeight_;
-    Size design_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* presenter_ = nullptr;   // window only
+    SDL_Texture* frameTexture_ = nullptr; // window only: the frame, uploaded each endFrame
     struct PixelRect {
         int x, y, w, h;
     };
     std::vector<PixelRect> clips_;
-    std::unordered_map<const Texture*, SDL_Texture*> uploads_;
     unsigned quads_ = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/texture.h"
 
 #include "engine/file_system.h"
-#include "engine/sdl_renderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -83,10 +82,22 @@ SDL_Surface* checkerboard(int size, int square) {
 } // namespace
 
 Texture::Texture(void* handle, int w, int h, bool placeholder)
-    : handle_(handle), width_(w), height_(h), placeholder_(placeholder) {}
+    : handle_(handle), width_(w), height_(h), placeholder_(placeholder) {
+    if (auto* s = static_cast<SDL_Surface*>(handle_)) {
+        opaque_ = true;
+        for (int y = 0; y < s->h && opaque_; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+            for (int x = 0; x < s->w; ++x) {
+                if (row[x * 4 + 3] != 255) {
+                    opaque_ = false;
+                    break;
+                }
+            }
+        }
+    }
+}
 
 Texture::~Texture() {
-    SdlRenderer::forgetTexture(this);
     SDL_FreeSurface(static_cast<SDL_Surface*>(handle_));
 }
 

@@ -9,7 +9,7 @@
 
 namespace eng {
 
-// A decoded picture (RGBA8). The renderer uploads it on first use and keeps its copy until the texture dies.
+// A decoded picture (RGBA8) in main memory; the renderer draws straight from its pixels.
 // Owned by the texture cache or by whoever retains it; sprites retain the texture they show.
 class Texture : public Ref {
 public:
@@ -23,6 +23,8 @@ public:
     Color4B pixelAt(int x, int y) const;
     // True for the checkerboard shown when a picture could not be loaded.
     bool isPlaceholder() const { return placeholder_; }
+    // True when every pixel is fully opaque (drawn without blending).
+    bool isOpaque() const { return opaque_; }
 
     // Decodes PNG / WebP / JPEG bytes; nullptr (and one log line) when they are not a picture.
     static Texture* createFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& nameForLog);
@@ -37,6 +39,7 @@ private:
     int width_;
     int height_;
     bool placeholder_;
+    bool opaque_ = false;
     friend class TextureCache;
 };
 

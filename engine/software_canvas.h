@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/types.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+// Where a picture's pixels are read from: RGBA8 rows of `pitch` bytes.
+struct PixelSource {
+    const std::uint8_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+    bool opaque = false; // every alpha is 255
+};
+
+enum class Blend { Normal, Additive };
+
+// An RGBA8 frame drawn by our own rasteriser: parallelogram quads with affine texture mapping, nearest
+// sampling, colour modulation, alpha or additive blending and a clip rectangle. The same code draws the
+// offscreen frames and the window's frames, so both show the same pixels.
+class SoftwareCanvas {
+public:
+    SoftwareCanvas(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Rows from the top, 4 bytes a pixel in R, G, B, A order.
+    const std::uint8_t* pixels() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }
+
+    void clear(Color4B color);
+    // Pixels outside the clip are left alone; an empty clip hides everything.
+    void setClip(int x, int y, int w, int h);
+    void resetClip();
+
+    // corners: pixel positions (y down) of the picture's bottom-left, bottom-right, top-right and top-left;
+    // uv: the matching texel positions. Only parallelograms are drawn exactly (affine transforms of a
+    // rectangle, which is all a 2-D scene graph makes).
+    void drawQuad(const PixelSource& source, const Vec2 corners[4], const Vec2 uv[4], Color4B color, Blend blend);
+    void fillQuad(const Vec2 corners[4], Color4B color);
+
+private:
+    struct Span;
+    template <typename PixelFn> void rasterise(const Vec2 corners[4], PixelFn&& fn);
+
+    int width_;
+    int height_;
+    std::vector<std::uint32_t> pixels_;
+    int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
+};
+
+} // namespace eng
