@@ -103,6 +103,28 @@ void drawBulbs(const Canvas& canvas, double x, double y, double w, double h, dou
     }
 }
 
+void drawBulbsOnRing(const Canvas& canvas, double cx, double cy, double radius, int count, bool lit) {
+    cairo_t* cr = canvas.cr();
+    for (int i = 0; i < count; ++i) {
+        const double a = 2 * std::numbers::pi * i / count - std::numbers::pi / 2 + std::numbers::pi / count;
+        const double x = cx + radius * std::cos(a);
+        const double y = cy + radius * std::sin(a);
+        const bool on = lit && i % 2 == 0;
+        if (on) {
+            Pattern::radial(x, y, 0, 12, {{0, hex(0xfff2b0, 0.9)}, {1, hex(0xffd050, 0)}}).set(cr);
+            cairo_arc(cr, x, y, 12, 0, 2 * std::numbers::pi);
+            cairo_fill(cr);
+            cairo_arc(cr, x, y, 4.2, 0, 2 * std::numbers::pi);
+            Pattern::radial(x - 1, y - 1, 0, 4.2, {{0, hex(0xffffff)}, {1, hex(0xf0b020)}}).set(cr);
+            cairo_fill(cr);
+        } else if (!lit) {
+            cairo_arc(cr, x, y, 4.2, 0, 2 * std::numbers::pi);
+            Pattern::radial(x - 1, y - 1, 0, 4.2, {{0, hex(0xd0b070)}, {1, hex(0x6a4a10)}}).set(cr);
+            cairo_fill(cr);
+        }
+    }
+}
+
 void drawSparkle(const Canvas& canvas, double cx, double cy, double size, Color color) {
     cairo_t* cr = canvas.cr();
     Pattern::radial(cx, cy, 0, size * 0.5, {{0, withAlpha(color, 0.8)}, {1, withAlpha(color, 0)}}).set(cr);

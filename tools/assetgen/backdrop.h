@@ -14,6 +14,9 @@ void drawCasinoBackdrop(const Canvas& canvas, Color glow, Color edge, std::uint3
 // Small light bulbs along a rounded rectangle, every `spacing` points: the marquee look.
 void drawBulbs(const Canvas& canvas, double x, double y, double w, double h, double spacing, double radius, bool lit);
 
+// Light bulbs evenly round a circle; lit ones glow and only every other one is lit, unlit ones are dull.
+void drawBulbsOnRing(const Canvas& canvas, double cx, double cy, double radius, int count, bool lit);
+
 // A soft sparkle: a four-point star with a glow, `size` across.
 void drawSparkle(const Canvas& canvas, double cx, double cy, double size, Color color);
 

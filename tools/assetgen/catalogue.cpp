@@ -8,10 +8,13 @@ void addAllJobs(JobList& jobs) {
     addChipSheet(jobs);
     addBlackjackArt(jobs);
     addTitleArt(jobs);
+    addBonusArt(jobs);
     addCommonArt(jobs);
     addSelectArt(jobs);
     addAllinArt(jobs);
     addPopupArt(jobs);
+    addSeatArt(jobs);
+    addDealerArt(jobs);
     addSlotSymbols(jobs);
     addClassArt(jobs);
     addShopArt(jobs);
