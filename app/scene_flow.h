@@ -12,15 +12,15 @@ class Scene;
 enum class Screen {
     Logo,
     Title,
-    BonusDaily,  // bonus wheel, daily mode
-    BonusTitle,  // bonus wheel, title-bonus mode
+    BonusDaily, // bonus wheel, daily mode
+    BonusTitle, // bonus wheel, title-bonus mode
     Select,
     Blackjack,
     Baccarat,
     Roulette,
     VideoPoker,
     Slot,
-    Allin,       // out-of-chips screen
+    Allin, // out-of-chips screen
     MoreGames,
 };
 
