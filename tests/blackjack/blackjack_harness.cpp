@@ -262,6 +262,12 @@ void BlackjackHarness::bet_and_deal(std::int32_t amount) {
         tick();
     rules.set_user_bettingMoney(kUserSeat, 0, 0, amount, false);
     view.deliver();
+    tick_until(
+        [&] {
+            const ButtonLook& deal = t().look.buttons[BTN_DEAL];
+            return deal.mode == ButtonMode::Active && deal.enabled;
+        },
+        20);
     press(BTN_DEAL);
     if (!tick_until([&] { return t().gameState >= BJ_STATE_INSURANCE; }, 200))
         throw std::runtime_error("the deal never ended");
