@@ -238,6 +238,10 @@ int Application::run() {
     return 0;
 }
 
+void* Application::sdlWindow() const {
+    return impl_->window;
+}
+
 bool Application::savePng(const std::string& path) {
     if (!impl_->renderer) {
         return false;

@@ -8,7 +8,7 @@ namespace eng {
 // Options of a run of the engine.
 struct RunOptions {
     bool headless = false;
-    float windowScale = 0;   // 0 = fit the screen
+    float windowScale = 0; // 0 = fit the screen
     std::string title = "Lumaro";
 };
 
@@ -28,9 +28,9 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    bool open();         // window / offscreen renderer, audio; false with a message on failure
+    bool open(); // window / offscreen renderer, audio; false with a message on failure
     void setDelegate(Delegate d) { delegate_ = std::move(d); }
-    void launch();       // calls didFinishLaunching
+    void launch(); // calls didFinishLaunching
     // One frame: events (desktop), then Director::mainLoopStep(1/60) and present. Returns false once the
     // director's end was asked or the window was closed.
     bool step();
@@ -40,6 +40,8 @@ public:
     void enterBackground();
     void enterForeground();
     bool savePng(const std::string& path);
+    // The SDL_Window* of a desktop run; nullptr headless.
+    void* sdlWindow() const;
 
 private:
     struct Impl;

@@ -1,6 +1,7 @@
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/director.h"
+#include "engine/input.h"
 #include "engine/sdl_renderer.h"
 #include "engine/sprite.h"
 
@@ -281,4 +282,103 @@ TEST_F(HeadlessApplication, BackgroundAndForegroundReachTheDelegateOncePerChange
     app.enterForeground();
     EXPECT_EQ(back, 1);
     EXPECT_EQ(front, 1);
+}
+
+// --- a window (SDL's offscreen video driver stands in for a display) -----------------------------------------
+
+namespace {
+
+class WindowApplication : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    static SDL_Event mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x, e.motion.y = y, e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.x = x, e.button.y = y, e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        }
+        return e;
+    }
+};
+
+} // namespace
+
+TEST_F(WindowApplication, MouseIsTheFingerInDesignPointsAndEscapeIsTheBackKey) {
+    Application app(RunOptions{false, 0.5f, "Lumaro"});
+    if (!app.open()) {
+        GTEST_SKIP() << "no offscreen video driver here";
+    }
+    EXPECT_EQ(Director::get().getFrameSize(), Size(240, 400));
+    Director::get().runWithScene(Scene::create());
+    std::vector<std::pair<TouchPhase, Vec2>> touches;
+    auto listener = std::make_shared<TouchListener>();
+    listener->onBegan = [&touches](const Touch& t) {
+        touches.push_back({TouchPhase::Began, t.location});
+        return true;
+    };
+    listener->onMoved = [&touches](const Touch& t) { touches.push_back({TouchPhase::Moved, t.location}); };
+    listener->onEnded = [&touches](const Touch& t) { touches.push_back({TouchPhase::Ended, t.location}); };
+    Director::get().getEventDispatcher().addTouchListener(listener, nullptr, 1);
+    std::vector<std::pair<int, bool>> keys;
+    auto keyListener = std::make_shared<KeyListener>();
+    keyListener->onKeyPressed = [&keys](int code) { keys.push_back({code, true}); };
+    keyListener->onKeyReleased = [&keys](int code) { keys.push_back({code, false}); };
+    Director::get().getEventDispatcher().addKeyListener(keyListener, nullptr);
+
+    push(mouse(SDL_MOUSEBUTTONDOWN, 120, 200)); // the middle of a 240 x 400 window
+    push(mouse(SDL_MOUSEMOTION, 60, 300));
+    push(mouse(SDL_MOUSEBUTTONUP, 60, 300));
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    push(key);
+    key.type = SDL_KEYUP;
+    push(key);
+    ASSERT_TRUE(app.step());
+
+    ASSERT_EQ(touches.size(), 3u);
+    EXPECT_EQ(touches[0].first, TouchPhase::Began);
+    EXPECT_NEAR(touches[0].second.x, 240, 2);
+    EXPECT_NEAR(touches[0].second.y, 400, 2);
+    EXPECT_EQ(touches[1].first, TouchPhase::Moved);
+    EXPECT_NEAR(touches[2].second.x, 120, 2);
+    EXPECT_NEAR(touches[2].second.y, 200, 2);
+    EXPECT_EQ(keys, (std::vector<std::pair<int, bool>>{{KeyBack, true}, {KeyBack, false}}));
+}
+
+TEST_F(WindowApplication, QuitEventEndsTheLoop) {
+    Application app(RunOptions{false, 0.5f, "Lumaro"});
+    if (!app.open()) {
+        GTEST_SKIP() << "no offscreen video driver here";
+    }
+    Director::get().runWithScene(Scene::create());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_FALSE(app.step());
+}
+
+TEST_F(WindowApplication, ResizedWindowIsToldToTheDelegateAndTheDirector) {
+    Application app(RunOptions{false, 0.5f, "Lumaro"});
+    if (!app.open()) {
+        GTEST_SKIP() << "no offscreen video driver here";
+    }
+    std::vector<std::pair<int, int>> sizes;
+    app.setDelegate({{}, {}, {}, [&sizes](int w, int h) { sizes.push_back({w, h}); }});
+    Director::get().runWithScene(Scene::create());
+    auto* window = static_cast<SDL_Window*>(app.sdlWindow());
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 300, 600);
+    ASSERT_TRUE(app.step());
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.back(), std::make_pair(300, 600));
+    EXPECT_EQ(Director::get().getFrameSize(), Size(300, 600));
 }
