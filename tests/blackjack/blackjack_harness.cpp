@@ -164,14 +164,16 @@ std::int8_t rank_code(const std::string& rank) {
     return static_cast<std::int8_t>(at);
 }
 
-BlackjackHarness::BlackjackHarness(std::int64_t money, int grade, int chipRow) {
+BlackjackHarness::BlackjackHarness(std::int64_t money, int grade, int chipRow, bool saveFiles) {
     char pattern[] = "/tmp/lumaro-bj-XXXXXX";
     if (!mkdtemp(pattern))
         throw std::runtime_error("no temporary directory");
     dir_ = pattern;
     set_writable_directory(dir_ + "/");
-    infoRead(); // nothing to read: builds the paths the writes use
-    moneyInfoRead();
+    if (saveFiles) {
+        infoRead(); // nothing to read: builds the paths the writes use
+        moneyInfoRead();
+    }
     host = std::make_shared<RecordingHost>();
     set_host_backend(host);
     set_game_clock({[this] { return static_cast<std::time_t>(1700000000 + ticks / 10); }, {}});

@@ -99,7 +99,8 @@ private:
 // moves one second every ten ticks.
 class BlackjackHarness {
 public:
-    explicit BlackjackHarness(std::int64_t money = 100000, int grade = 0, int chipRow = 1);
+    // Without save files the balance is never written (nor reported to the host): for long runs.
+    explicit BlackjackHarness(std::int64_t money = 100000, int grade = 0, int chipRow = 1, bool saveFiles = true);
     ~BlackjackHarness();
     BlackjackHarness(const BlackjackHarness&) = delete;
     BlackjackHarness& operator=(const BlackjackHarness&) = delete;

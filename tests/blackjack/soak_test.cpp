@@ -1,0 +1,175 @@
+#include "blackjack_harness.h"
+
+#include "state/grades.h"
+#include "state/player_state.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <random>
+
+#ifndef LUMARO_SOAK_GAMES
+#define LUMARO_SOAK_GAMES 10000
+#endif
+
+namespace {
+
+bool live(const BlackjackTable& t, int tag) {
+    return t.look.buttons[tag].mode == ButtonMode::Active && t.look.buttons[tag].enabled;
+}
+
+// One visit to the table by a simple automatic user, with the books kept from the outside: what every
+// player holds, plus what lies on the table, plus what the house took, equals what they brought.
+class Visit {
+public:
+    Visit(std::mt19937& choices, std::int64_t money) : h(money, 0, 1, false), choices_(choices) {
+        brought_ = money;
+        h.view.onSeatChanged = [this](int seat) {
+            // The player leaving takes its money away; the new one brings its own.
+            brought_ += h.t().others[seat].money - lastMoney_[seat];
+            lastMoney_[seat] = h.t().others[seat].money;
+        };
+    }
+
+    std::int64_t held() const {
+        const BlackjackTable& t = h.rules.table();
+        std::int64_t sum = ex_lMyMoney + h.view.houseNet + h.view.creditsInFlight;
+        for (int s = 0; s < kSeatCount; ++s) {
+            if (s != kUserSeat)
+                sum += t.others[s].money;
+            sum += t.insurance[s];
+            for (int hand = 0; hand < kHandsPerSeat; ++hand)
+                sum += t.bet[s][hand];
+        }
+        return sum;
+    }
+    std::int64_t brought() const { return brought_; }
+
+    void remember_money() {
+        for (int seat : kComputerSeats)
+            lastMoney_[seat] = h.t().others[seat].money;
+    }
+
+    // One step of the user, then one tick.
+    void step() {
+        BlackjackTable& t = h.t();
+        if (ex_cPopupType == kPopupInsurance) {
+            h.answer(coin() ? kPopupYes : kPopupNo);
+        } else if (ex_cPopupType == kPopupClassSelect) {
+            h.answer(kPopupOk);
+        } else if (t.gameState == BJ_STATE_LEVELUP) {
+            h.rules.lvlbtn_touched();
+            h.view.deliver();
+        } else if (t.gameState == BJ_STATE_BETTING && t.tick >= 1) {
+            bet(t);
+        } else if (t.gameState == BJ_STATE_PLAY && live(t, BTN_STAND)) {
+            act(t);
+        }
+        remember_money();
+        h.tick();
+        remember_money();
+    }
+
+    BlackjackHarness h;
+
+private:
+    bool coin() { return choices_() % 2 == 0; }
+
+    void bet(BlackjackTable& t) {
+        if (t.dealRequested)
+            return;
+        if (t.bet[kUserSeat][0] == 0) {
+            if (ex_lMyMoney < current_chip(0)) {
+                // Nothing left to stake: the user leaves the table.
+                h.rules.popup_opened();
+                ex_cPopupType = kPopupLeaveTable;
+                h.answer(kPopupYes);
+                return;
+            }
+            if (t.look.circleEnabled) {
+                h.view.selected = static_cast<int>(choices_() % 5);
+                while (h.view.selected > 0 && current_chip(h.view.selected) > ex_lMyMoney)
+                    --h.view.selected;
+                h.touch_circle();
+            }
+            return;
+        }
+        const unsigned choice = choices_() % 10;
+        if (choice == 0 && live(t, BTN_REBET))
+            h.press(BTN_REBET);
+        else if (choice == 1 && live(t, BTN_X2))
+            h.press(BTN_X2);
+        else if (live(t, BTN_DEAL))
+            h.press(BTN_DEAL);
+    }
+
+    void act(BlackjackTable& t) {
+        const unsigned choice = choices_() % 10;
+        const int total = t.total[kUserSeat][t.curHand];
+        if (live(t, BTN_SPLIT) && choice < 4)
+            h.press(BTN_SPLIT);
+        else if (live(t, BTN_DOUBLE) && choice < 2)
+            h.press(BTN_DOUBLE);
+        else if (total == kNoCard || total < 17 - static_cast<int>(choice % 4))
+            h.press(BTN_HIT);
+        else
+            h.press(BTN_STAND);
+    }
+
+    std::mt19937& choices_;
+    std::int64_t brought_ = 0;
+    std::int64_t lastMoney_[kSeatCount] = {};
+};
+
+TEST(BlackjackSoak, EveryChipIsAccountedForAndTheCycleNeverSticks) {
+    std::mt19937 choices(20240611);
+    const int games = LUMARO_SOAK_GAMES;
+    int played = 0, visits = 0;
+    std::map<int, int> endings, moves;
+    while (played < games) {
+        ++visits;
+        auto visit = std::make_unique<Visit>(choices, 100000 + 50000 * (visits % 5));
+        visit->h.open_table();
+        visit->remember_money();
+        ASSERT_EQ(visit->held(), visit->brought());
+        int ticksThisGame = 0;
+        bool inGame = false;
+        while (!visit->h.view.left && played < games) {
+            const std::int8_t before = visit->h.t().gameState;
+            visit->step();
+            const BlackjackTable& t = visit->h.t();
+            ASSERT_EQ(visit->held(), visit->brought())
+                << "game " << played << " state " << int(t.gameState) << " tick " << t.tick;
+            ++ticksThisGame;
+            ASSERT_LT(ticksThisGame, 5000) << "stuck in state " << int(t.gameState) << " tick " << t.tick;
+            if (before >= BJ_STATE_DEALING && before <= BJ_STATE_SETTLEMENT)
+                inGame = true;
+            const bool nextGame = inGame && (t.gameState == BJ_STATE_BETTING || t.gameState == BJ_STATE_RESHUFFLE ||
+                                             t.gameState == BJ_STATE_LEVELUP || visit->h.view.left);
+            if (nextGame) {
+                ++played;
+                inGame = false;
+                ticksThisGame = 0;
+                ASSERT_EQ(t.chipFlightsOut, 0);
+                ASSERT_EQ(t.cardFlightsOut, 0);
+                ASSERT_TRUE(visit->h.view.idle());
+                ASSERT_LE(t.shoePos, kShoeSize);
+                ++endings[t.gameState];
+                for (const ChipFlight& f : visit->h.view.chips)
+                    ++moves[static_cast<int>(f.move)];
+                visit->h.view.chips.clear();
+            }
+        }
+    }
+    EXPECT_GT(visits, 0);
+    // The run went through the table's rarer roads too.
+    EXPECT_GT(endings[BJ_STATE_RESHUFFLE], 0);
+    EXPECT_GT(endings[BJ_STATE_LEVELUP], 0);
+    EXPECT_GT(visits, 1) << "the user ran out of chips and came back";
+    for (ChipMove move : {ChipMove::Double, ChipMove::Split, ChipMove::Insurance, ChipMove::BlackjackPayout,
+                          ChipMove::Push, ChipMove::InsuranceLost})
+        EXPECT_GT(moves[static_cast<int>(move)], 0) << static_cast<int>(move);
+}
+
+} // namespace
