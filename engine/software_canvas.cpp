@@ -91,65 +91,66 @@ void SoftwareCanvas::resetClip() {
 }
 
 template <typename PixelFn> void SoftwareCanvas::rasterise(const Vec2 corners[4], PixelFn&& fn) {
-    // Pixel p = p0 + s e1 + t e2. Invert that to get (s, t) of a pixel centre; the pixel is inside when
-    // 0 <= s < 1 and 0 <= t < 1.
+    // Texture parameters: pixel p = p0 + s e1 + t e2, inverted to give (s, t) of a pixel centre.
     double ox = corners[0].x, oy = corners[0].y;
     double e1x = corners[1].x - ox, e1y = corners[1].y - oy;
     double e2x = corners[3].x - ox, e2y = corners[3].y - oy;
     double det = e1x * e2y - e1y * e2x;
-    if (std::fabs(det) < 1e-9) {
-        return;
+    if (!(std::fabs(det) > 1e-9)) {
+        return; // no area (or not a number)
     }
-    // s = (dx e2y - dy e2x) / det ; t = (e1x dy - e1y dx) / det
     double sX = e2y / det, sY = -e2x / det;
     double tX = -e1y / det, tY = e1x / det;
-    double minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min<double>(minX, corners[i].x), maxX = std::max<double>(maxX, corners[i].x);
-        minY = std::min<double>(minY, corners[i].y), maxY = std::max<double>(maxY, corners[i].y);
+
+    // Coverage: a pixel belongs to the quad when its centre lies inside, with left and top edges inside
+    // and right and bottom edges outside. Each edge is evaluated from its endpoints in a fixed order, so
+    // two quads sharing an edge split its pixels exactly: no gap, no pixel drawn twice.
+    struct Edge {
+        double x0, y0, x1, y1; // y0 < y1
+    };
+    Edge edges[4];
+    int edgeCount = 0;
+    double minY = corners[0].y, maxY = minY;
+    for (int i = 0; i < 4; ++i) {
+        Vec2 a = corners[i], b = corners[(i + 1) % 4];
+        minY = std::min<double>(minY, a.y), maxY = std::max<double>(maxY, a.y);
+        if (a.y == b.y) {
+            continue;
+        }
+        if (a.y > b.y) {
+            std::swap(a, b);
+        }
+        edges[edgeCount++] = {a.x, a.y, b.x, b.y};
     }
-    int yStart = std::max(clipY0_, int(std::floor(minY)));
-    int yEnd = std::min(clipY1_, int(std::ceil(maxY)));
-    int xLimit0 = std::max(clipX0_, int(std::floor(minX)));
-    int xLimit1 = std::min(clipX1_, int(std::ceil(maxX)));
-    if (yStart >= yEnd || xLimit0 >= xLimit1) {
-        return;
-    }
+    int yStart = std::max(clipY0_, int(std::ceil(minY - 0.5)));
+    int yEnd = std::min(clipY1_, int(std::ceil(maxY - 0.5)));
     for (int y = yStart; y < yEnd; ++y) {
-        double cy = y + 0.5 - oy;
-        // Along the row, s and t are linear in x: value = base + slope * (x + 0.5 - ox).
-        double lo = xLimit0, hi = xLimit1;
-        auto narrow = [&lo, &hi, ox](double base, double slope) {
-            // Keep x where 0 <= base + slope (x + 0.5 - ox) < 1.
-            if (std::fabs(slope) < 1e-12) {
-                if (base < 0 || base >= 1) {
-                    hi = lo - 1;
-                }
-                return;
+        double cy = y + 0.5;
+        double left = 1e300, right = -1e300;
+        for (int i = 0; i < edgeCount; ++i) {
+            const Edge& e = edges[i];
+            if (cy < e.y0 || cy >= e.y1) {
+                continue;
             }
-            double a = (0 - base) / slope + ox - 0.5;
-            double b = (1 - base) / slope + ox - 0.5;
-            if (slope > 0) {
-                lo = std::max(lo, std::ceil(a));
-                hi = std::min(hi, std::ceil(b)); // strictly below 1
-            } else {
-                lo = std::max(lo, std::floor(b) + 1);
-                hi = std::min(hi, std::floor(a) + 1);
-            }
-        };
-        double sBase = cy * sY, tBase = cy * tY;
-        narrow(sBase, sX);
-        narrow(tBase, tX);
-        if (lo >= hi) {
+            double x = e.x0 + (cy - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        if (!(left < right)) {
+            continue;
+        }
+        int x0 = std::max(clipX0_, int(std::ceil(left - 0.5)));
+        int x1 = std::min(clipX1_, int(std::ceil(right - 0.5)));
+        if (x0 >= x1) {
             continue;
         }
         Span span;
         span.y = y;
-        span.x0 = int(lo);
-        span.x1 = int(hi);
-        double cx = span.x0 + 0.5 - ox;
-        span.s = sBase + cx * sX;
-        span.t = tBase + cx * tX;
+        span.x0 = x0;
+        span.x1 = x1;
+        double cx = x0 + 0.5 - ox, dy = cy - oy;
+        span.s = cx * sX + dy * sY;
+        span.t = cx * tX + dy * tY;
         span.ds = sX;
         span.dt = tX;
         fn(span);

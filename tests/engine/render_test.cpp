@@ -131,6 +131,38 @@ TEST_F(Render, AdditiveQuadAddsToWhatIsBelow) {
     EXPECT_TRUE(near(pixelAt(frame, 50, 20), Green));
 }
 
+TEST_F(Render, QuadCoversExactlyThePixelsWhoseCentresItHolds) {
+    writePng(dir_.file("red.png"), 20, 20, solid(Red));
+    addSprite("red.png", {100, 200}); // covers x 90..110, y 190..210
+    Image frame = render(*renderer_, root_);
+    int covered = 0;
+    for (int y = 180; y < 220; ++y) {
+        for (int x = 80; x < 120; ++x) {
+            covered += near(pixelAt(frame, x, y), Red) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(covered, 400);
+}
+
+TEST_F(Render, NeighbouringQuadsMeetWithoutGapOrOverlap) {
+    // Half-transparent white on black: a pixel drawn twice would be brighter, a gap would stay black.
+    const float xs[] = {10.3f, 50.7f, 90.2f};
+    const Vec2 skew{7.6f, 0};
+    renderer_->beginFrame(Black);
+    for (int i = 0; i < 2; ++i) {
+        Vec2 quad[4] = {
+            {xs[i], 100.4f}, {xs[i + 1], 100.4f}, Vec2{xs[i + 1], 160.6f} + skew, Vec2{xs[i], 160.6f} + skew};
+        renderer_->fillQuad(quad, {255, 255, 255, 128});
+    }
+    renderer_->endFrame();
+    Image frame = renderer_->readPixels(Rect(0, 0, 480, 800));
+    for (int y = 110; y < 150; ++y) {
+        for (int x = 20; x < 85; ++x) {
+            ASSERT_TRUE(near(pixelAt(frame, x, y), {128, 128, 128, 255})) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(Render, ClipsNestByIntersection) {
     Vec2 all[4] = {{0, 0}, {480, 0}, {480, 800}, {0, 800}};
     renderer_->beginFrame(Black);
