@@ -128,6 +128,7 @@ protected:
     bool m_bMore = false;
     float m_fNowMarkerY = 0;
     int m_nNowBlink = 0;
+    int m_nFireChain = 0; // a new celebration starts a new firework chain; the old one ends
 
     // --- nodes (owned by the layer's tree) ----------------------------------------------------------------
     eng::Sprite* m_captureSprite = nullptr; // retained while shown
@@ -216,4 +217,5 @@ private:
     void setClassInfoVisible(bool visible);
     void chipRowTouched(int row);
     void switchSound(bool on);
+    void fireBurst(int chain);
 };

@@ -64,11 +64,18 @@ void CasinoBaseLayer::cb_captureTimer(float dt) {
     Adapter::getInstance().captureScreen(eng::Rect(left() + 43, bottom() + 222, 394, 357));
     std::srand(static_cast<unsigned>(game_time()));
     ex_bFireStop = 0;
+    // A celebration started while another one's fireworks still run replaces that chain instead of
+    // doubling the bursts.
+    ++m_nFireChain;
     cb_fireCracker();
 }
 
 void CasinoBaseLayer::cb_fireCracker() {
-    if (ex_bFireStop)
+    fireBurst(m_nFireChain);
+}
+
+void CasinoBaseLayer::fireBurst(int chain) {
+    if (ex_bFireStop || chain != m_nFireChain)
         return;
     const float w = m_visibleSize.width;
     const float h = m_visibleSize.height;
@@ -85,7 +92,7 @@ void CasinoBaseLayer::cb_fireCracker() {
         burst->runAction(eng::sequence(eng::delayTime(kFireworkLifetime), eng::removeSelf()));
     }
     const float delay = static_cast<float>(std::rand() % 10) / 10.0f + 0.5f;
-    sparks->runAction(eng::sequence(eng::delayTime(delay), eng::callFunc([this] { cb_fireCracker(); })));
+    sparks->runAction(eng::sequence(eng::delayTime(delay), eng::callFunc([this, chain] { fireBurst(chain); })));
 }
 
 void CasinoBaseLayer::lvlBannerBlink(int counter) {

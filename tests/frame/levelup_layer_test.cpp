@@ -6,6 +6,7 @@
 #include "test_layers.h"
 
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -82,6 +83,35 @@ TEST_F(LevelUpCelebration, FireworksKeepComingUntilDismissedAndNoneStartAfterwar
 
     seconds(6); // the bursts already started fade and leave; the pending one finds the stop flag
     EXPECT_TRUE(bursts(layer).empty());
+}
+
+TEST_F(LevelUpCelebration, SecondCelebrationReplacesTheFireworkChainInsteadOfDoublingIt) {
+    auto* layer = show(ProbeCasinoLayer::make(false, false));
+    frames(1);
+    layer->setLvlUp();
+    seconds(0.7f);
+    layer->setLvlUp();
+    EXPECT_EQ(host->callsNamed("doCaptureScreen").size(), 1u);
+    frames(2);
+    EXPECT_EQ(host->callsNamed("doCaptureScreen").size(), 2u) << "each celebration asks for its capture";
+
+    // One chain fires a burst (two emitters) at most every 0.5 s; two chains would crowd closer.
+    const std::vector<eng::ParticleSystem*> before = bursts(layer);
+    std::set<eng::ParticleSystem*> seen(before.begin(), before.end());
+    std::vector<int> burstFrames;
+    for (int frame = 0; frame < 240; ++frame) {
+        frames(1);
+        int fresh = 0;
+        for (eng::ParticleSystem* p : bursts(layer))
+            fresh += seen.insert(p).second ? 1 : 0;
+        if (fresh > 0) {
+            EXPECT_EQ(fresh, 2) << "frame " << frame;
+            burstFrames.push_back(frame);
+        }
+    }
+    ASSERT_GE(burstFrames.size(), 2u);
+    for (std::size_t i = 1; i < burstFrames.size(); ++i)
+        EXPECT_GE(burstFrames[i] - burstFrames[i - 1], 29) << "bursts " << i - 1 << " and " << i;
 }
 
 TEST_F(LevelUpCelebration, BannerFramesAlternateEveryThreeTicks) {
