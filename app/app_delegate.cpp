@@ -1,0 +1,87 @@
+#include "app/app_delegate.h"
+
+#include "app/engine_hookup.h"
+#include "app/logo_layer.h"
+#include "app/scene_flow.h"
+#include "app/sound.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/sprite_frame.h"
+#include "host/host_calls.h"
+#include "state/game_clock.h"
+#include "state/player_state.h"
+#include "state/save_files.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr eng::Size kDesignSize{480, 800};
+constexpr double kFrameInterval = 1.0 / 60;
+const char* const kChipSheet = "gfx/chip.plist";
+
+} // namespace
+
+AppDelegate::~AppDelegate() {
+    if (m_bLaunched) {
+        eng::SpriteFrameCache::get().removeSpriteFramesFromFile(kChipSheet);
+    }
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    connect_game_to_engine();
+    m_bLaunched = true;
+
+    // The design area is stretched over the whole surface in both axes (exact fit, the engine's only
+    // policy). The engine draws no frame statistics, so there is no overlay to switch off.
+    eng::Director& director = eng::Director::get();
+    director.setDesignSize(kDesignSize);
+    director.setAnimationInterval(kFrameInterval);
+
+    eng::SpriteFrameCache::get().addSpriteFramesWithFile(kChipSheet);
+    preloadAllEffect();
+
+    // A save file that cannot be read is created from the built-in values.
+    if (!infoRead()) {
+        infoWrite();
+    }
+    if (!moneyInfoRead()) {
+        moneyInfoWrite();
+    }
+    if (!uuidInforead()) {
+        uuidInfoWrite();
+    }
+    ex_bFirst = 1;
+    ex_nYoutube = 0;
+
+    std::srand(static_cast<unsigned>(game_time()));
+    ump_consentRequest();
+
+    register_screen(Screen::Logo, [] { return LogoLayer::scene(); });
+    director.runWithScene(LogoLayer::scene());
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    eng::Director::get().stopAnimation();
+    eng::Audio::get().pauseBackgroundMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    ex_bCall = 1;
+    eng::Director::get().startAnimation();
+    eng::Audio::get().resumeBackgroundMusic();
+}
+
+bool AppDelegate::applicationScreenSizeChanged(int width, int height) {
+    eng::Director& director = eng::Director::get();
+    if (width <= 0 || height <= 0 || director.getRenderer() == nullptr) {
+        return false;
+    }
+    const eng::Size size{static_cast<float>(width), static_cast<float>(height)};
+    if (director.getFrameSize() == size) {
+        return false;
+    }
+    director.setFrameSize(width, height);
+    director.setDesignSize(kDesignSize);
+    return true;
+}

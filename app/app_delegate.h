@@ -1,0 +1,28 @@
+#pragma once
+
+// The application object the platform drives: launch once, then background, foreground and surface size
+// changes. The platform opens the view (the window titled "Lumaro", or the offscreen surface) before
+// launch; everything after launch runs from the scenes.
+class AppDelegate {
+public:
+    AppDelegate() = default;
+    // Unloads the chip sheet, which lives as long as the application object.
+    ~AppDelegate();
+    AppDelegate(const AppDelegate&) = delete;
+    AppDelegate& operator=(const AppDelegate&) = delete;
+
+    // View set-up, the chip sheet, the 34 effects, the save files, the random seed, the consent request
+    // and the logo scene, in that order.
+    void applicationDidFinishLaunching();
+    // Stops the frame loop and pauses the music.
+    void applicationDidEnterBackground();
+    // Tells the tables the app came back (ex_bCall), restarts the frame loop and resumes the music.
+    void applicationWillEnterForeground();
+    // A new surface size in pixels. Ignored unless both sides are positive, a view exists and the size
+    // differs from the current frame size; then the frame takes the size and the design size is applied
+    // again. True when something changed.
+    bool applicationScreenSizeChanged(int width, int height);
+
+private:
+    bool m_bLaunched = false;
+};
