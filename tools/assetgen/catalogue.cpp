@@ -4,6 +4,8 @@ namespace assetgen {
 
 void addAllJobs(JobList& jobs) {
     // The slowest jobs first, so the threads finish together.
+    addMusic(jobs);
+    addSoundEffects(jobs);
     addCardSheets(jobs);
     addChipSheet(jobs);
     addBlackjackArt(jobs);
@@ -16,6 +18,8 @@ void addAllJobs(JobList& jobs) {
     addSeatArt(jobs);
     addDealerArt(jobs);
     addSlotSymbols(jobs);
+    addParticles(jobs);
+    addFonts(jobs);
     addClassArt(jobs);
     addShopArt(jobs);
 }
