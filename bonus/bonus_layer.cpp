@@ -286,7 +286,7 @@ void BonusLayer::collect() {
     ex_lMyMoney += m_prize.prize;
     moneyInfoWrite();
     pre_replaceScene();
-    if (!m_bChance && is_screen_available(Screen::MoreGames) && replace_screen(Screen::MoreGames))
+    if (!m_bChance && can_show_screen(Screen::MoreGames) && replace_screen(Screen::MoreGames))
         return;
     replace_screen(Screen::Title);
 }

@@ -126,7 +126,7 @@ TEST_F(BonusLayerTest, EverydayBonusGoesToTheMoreGamesScreenWhenItIsAvailable) {
     frames(1);
     EXPECT_EQ(front(), "MoreLayer");
 
-    register_screen(Screen::MoreGames, {});
+    set_screen_ready_check(Screen::MoreGames, [] { return false; });
     eng::Director::get().reset();
     open(false);
     spinToTheEnd();

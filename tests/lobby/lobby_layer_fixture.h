@@ -49,8 +49,7 @@ protected:
     void TearDown() override {
         eng::Director::get().reset();
         eng::Audio::get().stopBackgroundMusic();
-        for (const auto& entry : standInNames())
-            register_screen(entry.first, {});
+        unregister_all_screens();
         set_game_clock({});
         LobbySaveTest::TearDown();
     }
@@ -74,15 +73,10 @@ protected:
     // Runs a scene made by the real creator.
     void run(eng::Scene* scene) { eng::Director::get().runWithScene(scene); }
 
-    // The screen now in front: the class name of the running scene's first layer.
+    // The class name of the screen in front.
     std::string front() const {
-        eng::Scene* scene = eng::Director::get().getRunningScene();
-        if (!scene)
-            return "";
-        for (eng::Node* child : scene->getChildren())
-            if (auto* info = dynamic_cast<ScreenInfo*>(child))
-                return info->screenName();
-        return "";
+        const ScreenInfo* info = running_screen_info();
+        return info ? info->screenName() : "";
     }
 
     void frames(int n) {
