@@ -46,6 +46,10 @@ struct PopupCase {
     std::set<std::string> shown;
 };
 
+void PrintTo(const PopupCase& c, std::ostream* os) {
+    *os << "popup " << int(c.type);
+}
+
 class PopupTypes : public FrameLayerTest, public testing::WithParamInterface<PopupCase> {};
 
 TEST_P(PopupTypes, ShowTheirWindowAndOnlyTheirOwnElements) {
@@ -74,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         PopupCase{5, false, -160, 360, 340, {"text", "yesNo", "more"}},
         PopupCase{6, false, 0, 400, 240, {"text", "ok"}}, PopupCase{7, false, 0, 380, 300, {"text", "ok", "close"}},
         PopupCase{8, false, 0, 360, 500, {"close", "classInfo", "rows", "nowMarker", "shortcut"}},
-        PopupCase{21, true, 0, 360, 360, {}}));
+        PopupCase{21, true, 0, 360, 360, {}}),
+    [](const testing::TestParamInfo<PopupCase>& info) { return "Type" + std::to_string(int(info.param.type)); });
 
 TEST_F(CasinoBaseLayerTest, PopupButtonsMoveToThePlacesOfTheirPopup) {
     auto* layer = show(ProbeCasinoLayer::make(true, false));

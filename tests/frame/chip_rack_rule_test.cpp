@@ -14,6 +14,10 @@ struct RackCase {
     int selectedAfter;
 };
 
+void PrintTo(const RackCase& c, std::ostream* os) {
+    *os << c.balance << " chips, chip " << c.selected;
+}
+
 class ChipRackRule : public testing::TestWithParam<RackCase> {};
 
 TEST_P(ChipRackRule, GreysUnaffordableChipsAndSlidesTheSelectionDown) {
@@ -30,6 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RackCase{4999, 2, {false, false, true, true, true}, 1},
                     RackCase{1000000, 3, {false, false, false, false, false}, 3},
                     RackCase{50, 2, {true, true, true, true, true}, 2}, // nothing affordable: selection kept
-                    RackCase{499, 0, {true, true, true, true, true}, 0}));
+                    RackCase{499, 0, {true, true, true, true, true}, 0}),
+    [](const testing::TestParamInfo<RackCase>& info) {
+        return "Balance" + std::to_string(info.param.balance) + "Selected" + std::to_string(info.param.selected);
+    });
 
 } // namespace

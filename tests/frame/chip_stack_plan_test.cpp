@@ -11,6 +11,10 @@ struct StackCase {
     std::vector<std::string> frames; // bottom chip first
 };
 
+void PrintTo(const StackCase& c, std::ostream* os) {
+    *os << c.amount;
+}
+
 class ChipStackPlan : public testing::TestWithParam<StackCase> {};
 
 TEST_P(ChipStackPlan, LaysTheLargestChipsAtTheBottomOneChipPerPicture) {
@@ -37,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(Amounts, ChipStackPlan,
                                          StackCase{2000000010, {"Small1B.webp", "Small1B.webp", "Small10.webp"}},
                                          StackCase{65,
                                                    {"Small50.webp", "Small10.webp"}}, // the 5 left over is not shown
-                                         StackCase{5, {}}, StackCase{0, {}}, StackCase{-500, {}}));
+                                         StackCase{5, {}}, StackCase{0, {}}, StackCase{-500, {}}),
+                         [](const testing::TestParamInfo<StackCase>& info) {
+                             const long long a = info.param.amount;
+                             return (a < 0 ? "Minus" + std::to_string(-a) : std::to_string(a)) + "Chips";
+                         });
 
 TEST(ChipStackPlan, ChildrenStandFivePointsApartAboveTheBaseCentre) {
     // 2500: the two children lie at heights 21 and 26 inside the 29 x 32 base.

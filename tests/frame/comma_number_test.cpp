@@ -11,6 +11,10 @@ struct CommaCase {
     const char* text;
 };
 
+void PrintTo(const CommaCase& c, std::ostream* os) {
+    *os << c.value;
+}
+
 class CommaNumber : public testing::TestWithParam<CommaCase> {};
 
 TEST_P(CommaNumber, WritesGroupsOfThreeAndReturnsTheLength) {
@@ -27,10 +31,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CommaCase{0, "0"}, CommaCase{7, "7"}, CommaCase{999, "999"}, CommaCase{1000, "1,000"},
                     CommaCase{123456, "123,456"}, CommaCase{1234567, "1,234,567"}, CommaCase{100000000, "100,000,000"},
                     CommaCase{999999999998LL, "999,999,999,998"}, CommaCase{999999999999LL, "999,999,999,999"},
-                    CommaCase{5000000000000LL, "999,999,999,999"}, CommaCase{LLONG_MAX, "999,999,999,999"}));
+                    CommaCase{5000000000000LL, "999,999,999,999"}, CommaCase{LLONG_MAX, "999,999,999,999"}),
+    [](const testing::TestParamInfo<CommaCase>& info) {
+        const long long v = info.param.value;
+        return v < 0 ? "Minus" + std::to_string(info.index) : std::to_string(v);
+    });
 
 INSTANTIATE_TEST_SUITE_P(NegativeAmountsKeepTheirSignAndCap, CommaNumber,
                          testing::Values(CommaCase{-1, "-1"}, CommaCase{-1234, "-1,234"},
-                                         CommaCase{LLONG_MIN, "-999,999,999,999"}));
+                                         CommaCase{LLONG_MIN, "-999,999,999,999"}),
+                         [](const testing::TestParamInfo<CommaCase>& info) {
+                             const long long v = info.param.value;
+                             return v < 0 ? "Minus" + std::to_string(info.index) : std::to_string(v);
+                         });
 
 } // namespace

@@ -152,6 +152,10 @@ struct StackCase {
     std::vector<std::pair<const char*, float>> children; // frame and height inside the base
 };
 
+void PrintTo(const StackCase& c, std::ostream* os) {
+    *os << c.amount;
+}
+
 class ChipStacks : public FrameLayerTest, public testing::WithParamInterface<StackCase> {};
 
 TEST_P(ChipStacks, HoldOneChipPicturePerChipStackedFivePointsApart) {
@@ -182,7 +186,11 @@ INSTANTIATE_TEST_SUITE_P(Amounts, ChipStacks,
                          testing::Values(StackCase{100, "Small100.webp", {}},
                                          StackCase{2500, "Small1K.webp", {{"Small1K.webp", 21}, {"Small500.webp", 26}}},
                                          StackCase{1500000, "Small1M.webp", {{"Small500K.webp", 21}}},
-                                         StackCase{5, nullptr, {}}));
+                                         StackCase{5, nullptr, {}}),
+                         [](const testing::TestParamInfo<StackCase>& info) {
+                             const long long a = info.param.amount;
+                             return (a < 0 ? "Minus" + std::to_string(-a) : std::to_string(a)) + "Chips";
+                         });
 
 TEST_F(GameBaseLayerTest, NewStackReplacesTheOldOneAndAnAmountBelowTenEmptiesTheSlot) {
     auto* layer = show(ProbeTableLayer::make());
