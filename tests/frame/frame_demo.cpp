@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
                 check_level();
                 lobby->setLvlUp();
             },
-            1.5f);
+            0.6f);
     }
     {
         resetPlayer(3000);
