@@ -1,5 +1,7 @@
 #include "frame/chip_rack_rule.h"
 
+#include <cmath>
+
 RackLook rackLook(const std::array<long long, kRackChips>& values, long long balance, int selected) {
     RackLook look;
     look.selected = selected;
@@ -13,4 +15,13 @@ RackLook rackLook(const std::array<long long, kRackChips>& values, long long bal
     if (sliding >= 0)
         look.selected = sliding;
     return look;
+}
+
+int rackChipAt(float cx, float bottom, float x, float y) {
+    for (int i = 0; i < kRackChips; ++i) {
+        const float chipX = cx - 180 + 90.0f * static_cast<float>(i);
+        if (std::fabs(x - chipX) <= 28 && std::fabs(y - (bottom + 112)) <= 30)
+            return i;
+    }
+    return -1;
 }

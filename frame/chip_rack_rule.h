@@ -14,3 +14,7 @@ struct RackLook {
 };
 
 RackLook rackLook(const std::array<long long, kRackChips>& values, long long balance, int selected);
+
+// Roulette drags its chips from plain pictures: a touch picks chip i when it begins within 28 points
+// across and 30 points up or down of (cx - 180 + 90 i, bottom + 112). -1 when it hits none.
+int rackChipAt(float cx, float bottom, float x, float y);

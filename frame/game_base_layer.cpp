@@ -12,6 +12,8 @@
 #include "state/player_state.h"
 #include "state/save_files.h"
 
+#include <json/value.h>
+
 namespace {
 
 const char* const kMoneyTimer = "cb_moneyPlusTimer";
@@ -58,6 +60,12 @@ void GameBaseLayer::pre_replaceScene() {
     CasinoBaseLayer::pre_replaceScene();
     unschedule(kMoneyTimer);
     check_level();
+}
+
+void GameBaseLayer::dumpScreen(Json::Value& out) const {
+    CasinoBaseLayer::dumpScreen(out);
+    out["selectedChip"] = m_chipRack.selected();
+    out["countingUp"] = isMoneyTimerRunning();
 }
 
 void GameBaseLayer::setLvlMoneyTxt() {

@@ -17,6 +17,7 @@ public:
     virtual bool init(bool table);
 
     void pre_replaceScene() override;
+    void dumpScreen(Json::Value& out) const override;
 
     // The yellow grade thresholds under the class-select popup's badges.
     void setLvlMoneyTxt();
@@ -31,7 +32,8 @@ public:
     // Replaces the stack in `target` by a copy of the stack in `source` at (x, y), z-order 4.
     void copy_betChip(eng::Sprite*& source, eng::Sprite*& target, float x, float y);
 
-    // The chip rack (see ChipRack); these four keep the tables' names.
+    // The chip rack (see ChipRack). A table sets its kind, z-order, ring and caption on m_chipRack before the
+    // first setBettingChip; these four keep the tables' names.
     void setBettingChip() { m_chipRack.setBettingChip(); }
     void reset_betChip_btn(bool enable) { m_chipRack.reset_betChip_btn(enable); }
     void cb_chipbtn_touched(eng::UIButton* sender, eng::TouchPhase phase) {

@@ -39,4 +39,18 @@ INSTANTIATE_TEST_SUITE_P(
         return "Balance" + std::to_string(info.param.balance) + "Selected" + std::to_string(info.param.selected);
     });
 
+TEST(RackChipAt, PicksTheChipWithinItsTouchBox) {
+    struct Case {
+        float x;
+        float y;
+        int chip;
+    } cases[] = {
+        {60, 112, 0},  {32, 82, 0},   {88, 142, 0},  {31.9f, 112, -1}, {60, 142.1f, -1},
+        {240, 112, 2}, {420, 100, 4}, {448, 112, 4}, {449, 112, -1},   {105, 112, -1}, // between chips 0 and 1
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rackChipAt(240, 0, c.x, c.y), c.chip) << c.x << ", " << c.y;
+    EXPECT_EQ(rackChipAt(240, 50, 60, 162), 0) << "the box follows the bottom edge";
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "test_layers.h"
 
 #include <functional>
+#include <json/value.h>
 
 namespace {
 
@@ -31,6 +32,11 @@ TEST_F(GameBaseLayerTest, TableStartsWaitingForTheClassPopupWithTheMiddleChipSel
     EXPECT_FALSE(layer->m_winLabel->isVisible());
     EXPECT_EQ(layer->m_gradeMoneyLabels[0]->getString(), "0");
     EXPECT_EQ(layer->m_gradeMoneyLabels[1]->getString(), "200K");
+    Json::Value dump;
+    layer->dumpScreen(dump);
+    EXPECT_EQ(dump["selectedChip"].asInt(), 2);
+    EXPECT_FALSE(dump["countingUp"].asBool());
+    EXPECT_FALSE(dump["levelUp"].asBool());
 }
 
 TEST_F(GameBaseLayerTest, GradeCaptionsUnderTheBadgesFollowTheGrade) {
