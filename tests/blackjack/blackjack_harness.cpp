@@ -28,7 +28,7 @@ int RecordingHost::count(std::string_view name) const {
 
 void TestView::flyCard(const CardFlight& flight) {
     cards.push_back(flight);
-    pending.push_back({Pending::Card, flight, {}, landingTicks});
+    InstantBlackjackView::flyCard(flight);
 }
 
 void TestView::flyChips(const ChipFlight& flight) {
@@ -47,11 +47,7 @@ void TestView::flyChips(const ChipFlight& flight) {
             break;
     }
     creditsInFlight += flight.credit;
-    pending.push_back({Pending::Chips, {}, flight, landingTicks});
-}
-
-void TestView::peekHoleCard() {
-    pending.push_back({Pending::Peek, {}, {}, landingTicks});
+    InstantBlackjackView::flyChips(flight);
 }
 
 void TestView::moveSplitCard(int place, int, int) {
@@ -63,97 +59,17 @@ void TestView::seatChanged(int seat) {
         onSeatChanged(seat);
 }
 
-void TestView::popup_visible(int type, bool) {
-    ex_cPopupType = static_cast<std::int8_t>(type);
+void TestView::popup_visible(int type, bool closable) {
     popups.push_back(type);
-    if (type == kPopupClassSelect)
-        lower_chip_row_for_popup(false);
-    rules->popup_opened();
-}
-
-void TestView::popup_disable() {
-    ex_cPopupType = 0;
-    rules->popup_closed();
-}
-
-bool TestView::isTopMenuEnabled() const {
-    return menuEnabled && ex_cPopupType == 0;
+    InstantBlackjackView::popup_visible(type, closable);
 }
 
 void TestView::setPlusMoney(std::int32_t amount, std::int32_t) {
     plusMoney.push_back(amount);
 }
 
-void TestView::gradeChangeAfterPopup() {
-    set_minmax_bet();
-}
-
 bool TestView::played(const std::string& file) const {
     return std::find(sounds.begin(), sounds.end(), file) != sounds.end();
-}
-
-void TestView::land(const Pending& flight) {
-    switch (flight.kind) {
-        case Pending::Card:
-            rules->cb_remainCardNum_view();
-            if (flight.card.firstDeal)
-                rules->cb_cardShoe_first_done();
-            else
-                rules->cb_cardShoe_player_done();
-            break;
-        case Pending::Peek:
-            rules->cb_cardHiddenView_done();
-            break;
-        case Pending::Chips: {
-            const ChipFlight& chips = flight.chips;
-            switch (chips.move) {
-                case ChipMove::Stake:
-                case ChipMove::Double:
-                case ChipMove::Split:
-                case ChipMove::Insurance:
-                    rules->cb_chipmove_user_zone(chips);
-                    break;
-                case ChipMove::Rebet:
-                case ChipMove::Push:
-                    creditsInFlight -= chips.credit;
-                    rules->cb_chipmove_zone_user(chips);
-                    break;
-                case ChipMove::Bust:
-                case ChipMove::InsuranceLost:
-                case ChipMove::Loss:
-                    rules->cb_chipmove_zone_dealer(chips);
-                    break;
-                case ChipMove::Payout:
-                case ChipMove::BlackjackPayout:
-                    // The user is paid when the payout lies on the stake, a computer player when it is home.
-                    if (chips.seat == kUserSeat)
-                        creditsInFlight -= chips.credit;
-                    rules->cb_chipmove_dealer_zone(chips);
-                    if (chips.seat != kUserSeat)
-                        creditsInFlight -= chips.credit;
-                    rules->cb_chipmove_zone_user(chips);
-                    break;
-            }
-            break;
-        }
-    }
-}
-
-void TestView::deliver() {
-    while (!pending.empty() && pending.front().ticksLeft <= 0) {
-        const Pending flight = pending.front();
-        pending.pop_front();
-        land(flight);
-    }
-}
-
-void TestView::advance() {
-    for (Pending& flight : pending)
-        --flight.ticksLeft;
-    deliver();
-    if (shuffleRunning)
-        rules->cb_shuffle_ing();
-    deliver();
 }
 
 std::int8_t rank_code(const std::string& rank) {
@@ -189,7 +105,7 @@ BlackjackHarness::BlackjackHarness(std::int64_t money, int grade, int chipRow, b
     ex_cTmpGradeOffset = static_cast<std::int8_t>(grade);
     ex_cTmpChipOffset = static_cast<std::int8_t>(chipRow);
     set_minmax_bet();
-    view.rules = &rules;
+    view.attach(rules);
 }
 
 BlackjackHarness::~BlackjackHarness() {

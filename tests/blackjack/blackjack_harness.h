@@ -1,10 +1,10 @@
 #pragma once
 
 #include "blackjack/rules/blackjack_rules.h"
+#include "blackjack/rules/instant_view.h"
 #include "host/host_backend.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,51 +20,22 @@ public:
     std::vector<HostCall> calls;
 };
 
-// A view whose flights land as soon as the call that started them returns, or after a fixed number of ticks.
-// It also keeps the table's books from the chips it flies: what went to the house and what is still owed to
-// a seat by a stack in the air.
-class TestView : public BlackjackView {
+// The instant view with a record of what it was asked to show. It also keeps the table's books from the
+// chips it flies: what went to the house and what is still owed to a seat by a stack in the air.
+class TestView : public InstantBlackjackView {
 public:
-    BlackjackRules* rules = nullptr;
-    int landingTicks = 0;
-
     void flyCard(const CardFlight& flight) override;
     void flyChips(const ChipFlight& flight) override;
-    void peekHoleCard() override;
-    void startShuffleLoop() override { shuffleRunning = true; }
-    void stopShuffleLoop() override { shuffleRunning = false; }
-    void removeAllCards() override {}
-    void hideAllCards() override {}
     void moveSplitCard(int place, int seat, int hand) override;
     void seatChanged(int seat) override;
     void playEffect(const char* file) override { sounds.emplace_back(file); }
-    void stopEffect() override {}
     void popup_visible(int type, bool closable) override;
-    void popup_disable() override;
-    bool isTopMenuEnabled() const override;
-    void setTopMenuEnabled(bool enabled) override { menuEnabled = enabled; }
     void setMessageBar(int kind) override { messageBars.push_back(kind); }
-    void hideMessageBar() override {}
-    void showBalance() override {}
     void setPlusMoney(std::int32_t amount, std::int32_t step) override;
-    int selectedChip() const override { return selected; }
-    void reset_betChip_btn(bool enable) override { rackEnabled = enable; }
-    void view_selectbetChipTxt() override {}
-    void setBettingChip() override {}
-    void setChipMark() override {}
     void setLvlUp() override { ++levelUps; }
-    void gradeChangeAfterPopup() override;
-    void rebuildDealer() override {}
-    void leaveTable() override { left = true; }
 
-    // One tick of the view: flights waiting for their tick count down, the shuffle loop takes a step.
-    void advance();
-    // Delivers every landing that is due, including those the landings start.
-    void deliver();
-    bool idle() const { return pending.empty(); }
     bool played(const std::string& file) const;
 
-    // What the view saw.
     std::vector<std::string> sounds;
     std::vector<CardFlight> cards;
     std::vector<ChipFlight> chips;
@@ -73,26 +44,14 @@ public:
     std::vector<std::int32_t> plusMoney;
     std::vector<int> splitPlaces;
     std::function<void(int)> onSeatChanged;
-    int selected = 2;
     int levelUps = 0;
-    bool rackEnabled = false;
-    bool menuEnabled = false;
-    bool shuffleRunning = false;
-    bool left = false;
 
     // The books: chips taken by the house less chips it paid out, and credits still in the air.
     std::int64_t houseNet = 0;
     std::int64_t creditsInFlight = 0;
 
-private:
-    struct Pending {
-        enum Kind { Card, Chips, Peek } kind;
-        CardFlight card{};
-        ChipFlight chips{};
-        int ticksLeft = 0;
-    };
-    void land(const Pending& flight);
-    std::deque<Pending> pending;
+protected:
+    void chipsLanding(const ChipFlight& flight) override { creditsInFlight -= flight.credit; }
 };
 
 // One table with a fresh player state, a save directory of its own, a recording host and a game clock that
