@@ -121,9 +121,15 @@ void drawBar(const Canvas& c, double cx, double cy, double w, double h) {
 }
 
 void drawSeven(const Canvas& c, double cx, double cy, double s, Color body) {
+    // A broad seven: the serif figure stretched sideways.
+    SavedState saved(c.cr());
+    cairo_translate(c.cr(), cx, cy);
+    cairo_scale(c.cr(), 1.45, 1.0);
+    cx = 0;
+    cy = 0;
     TextStyle style;
     style.face = Face::Serif;
-    style.size = s * 0.95;
+    style.size = s * 1.1;
     style.fill = lighter(body, 0.35);
     style.fillBottom = darker(body, 0.35);
     style.outline = hex(0xffffff);
