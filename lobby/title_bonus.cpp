@@ -30,14 +30,17 @@ std::string title_countdown_text(std::int64_t remaining) {
 
 TitleBonusCheck title_bonus_status(std::int64_t now) {
     const TitleBonusCheck check = check_title_bonus(time_info_stamp(), now);
-    if (check.state == TitleBonusState::Expired) {
-        set_time_info_stamp(0);
-        timeInfoWrite();
-    }
+    if (check.state == TitleBonusState::Expired)
+        title_bonus_clear();
     return check;
 }
 
 void title_bonus_take(std::int64_t now) {
     set_time_info_stamp(now);
+    timeInfoWrite();
+}
+
+void title_bonus_clear() {
+    set_time_info_stamp(0);
     timeInfoWrite();
 }

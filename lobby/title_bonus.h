@@ -29,3 +29,5 @@ std::string title_countdown_text(std::int64_t remaining);
 TitleBonusCheck title_bonus_status(std::int64_t now);
 // The bonus is taken: the stamp becomes now and "lumaroTime.dat" is written.
 void title_bonus_take(std::int64_t now);
+// The wait is over: the stamp becomes 0 and "lumaroTime.dat" is written.
+void title_bonus_clear();
