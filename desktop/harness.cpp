@@ -1,0 +1,280 @@
+#include "desktop/harness.h"
+
+#include "app/app_delegate.h"
+#include "app/engine_hookup.h"
+#include "app/scene_flow.h"
+#include "app/screen_info.h"
+#include "app/state_dump.h"
+#include "desktop/demo_scene.h"
+#include "desktop/desktop_host.h"
+#include "desktop/host_log.h"
+#include "desktop/linked_screens.h"
+#include "engine/application.h"
+#include "engine/clock.h"
+#include "engine/director.h"
+#include "engine/file_system.h"
+#include "engine/font_library.h"
+#include "engine/input.h"
+#include "engine/ref.h"
+#include "engine/sprite_frame.h"
+#include "engine/texture.h"
+#include "host/host_backend.h"
+#include "host/host_callbacks.h"
+
+#include <json/writer.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kFramesWithoutScript = 120;
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Output files may name folders that do not exist yet.
+void makeParentFolder(const std::string& path) {
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(parent, ignored);
+    }
+}
+
+bool useGame(StartScene start) {
+    switch (start) {
+        case StartScene::Game:
+            return true;
+        case StartScene::Demo:
+            return false;
+        case StartScene::Automatic:
+            break;
+    }
+    return is_screen_available(Screen::Title);
+}
+
+} // namespace
+
+Harness::Harness(HarnessOptions options, std::vector<ScriptCommand> script, bool hasScript)
+    : options_(std::move(options)), script_(std::move(script)), hasScript_(hasScript) {}
+
+Harness::~Harness() = default;
+
+int Harness::run() {
+    eng::FileSystem::get().setResourceRoot(options_.resourcesDir);
+    eng::FileSystem::get().setWritablePath(options_.dataDir);
+    if (options_.headless || options_.clock) {
+        eng::Clock::get().useVirtualTime(options_.clock.value_or(std::time(nullptr)));
+    } else {
+        eng::Clock::get().useRealTime();
+    }
+
+    auto log = std::make_shared<HostLog>();
+    if (!options_.hostLog.empty()) {
+        makeParentFolder(options_.hostLog);
+        if (!log->open(options_.hostLog)) {
+            std::cerr << "lumaro: cannot write the host log " << options_.hostLog << "\n";
+            return kExitCannotRun;
+        }
+    }
+    DesktopHostSettings settings;
+    settings.missing = options_.hostMissing;
+    host_ = std::make_shared<DesktopHost>(settings, log);
+    set_host_backend(host_);
+    register_linked_screens();
+
+    AppDelegate delegate;
+    int status = kExitOk;
+    {
+        eng::RunOptions runOptions;
+        runOptions.headless = options_.headless;
+        runOptions.windowScale = options_.scale;
+        eng::Application app(runOptions);
+        app_ = &app;
+        if (!app.open()) {
+            std::cerr << "lumaro: cannot open " << (options_.headless ? "the offscreen surface" : "a window") << "\n";
+            status = kExitCannotRun;
+        } else {
+            const bool game = useGame(options_.start);
+            app.setDelegate({
+                [&delegate] { delegate.applicationDidFinishLaunching(); },
+                [&delegate] { delegate.applicationDidEnterBackground(); },
+                [&delegate] { delegate.applicationWillEnterForeground(); },
+                [&delegate](int w, int h) { delegate.applicationScreenSizeChanged(w, h); },
+            });
+
+            const double launchStart = steadySeconds();
+            if (game) {
+                app.launch();
+            } else {
+                connect_game_to_engine();
+                eng::Director::get().runWithScene(DemoLayer::scene());
+            }
+            host_->sendStartCallbacks(options_.language);
+            bool running = frame();
+            const double firstFrameMs = (steadySeconds() - launchStart) * 1000;
+            if (options_.headless || options_.timing) {
+                std::fprintf(stderr, "[lumaro] launch to first drawn frame: %.1f ms (%s)\n", firstFrameMs,
+                             game ? "game" : "demo");
+            }
+            nextFrameDue_ = steadySeconds();
+
+            if (hasScript_) {
+                for (const ScriptCommand& command : script_) {
+                    if (!running || !runCommand(command)) {
+                        break;
+                    }
+                }
+            } else if (options_.frames || options_.headless) {
+                running = frames(options_.frames.value_or(kFramesWithoutScript));
+            } else {
+                while (running) {
+                    running = frame();
+                }
+            }
+            if (!options_.screenshot.empty()) {
+                writeScreenshot(options_.screenshot);
+            }
+            const std::size_t missing = eng::AssetLog::get().missing().size();
+            if (missing > 0 && options_.headless) {
+                std::fprintf(stderr, "[lumaro] %zu assets were missing\n", missing);
+            }
+        }
+        // The scenes go before the platform that draws and plays them.
+        eng::Director::get().reset();
+        eng::SpriteFrameCache::get().removeAll();
+        eng::TextureCache::get().removeAll();
+        eng::FontLibrary::get().closeAll();
+        eng::drainReleasePool();
+        app_ = nullptr;
+    }
+    host_set_frame_poster(nullptr);
+    host_set_bitmap_receiver(nullptr);
+    set_host_backend(nullptr);
+
+    if (status != kExitOk) {
+        return status;
+    }
+    if (writeFailed_) {
+        return kExitCannotRun;
+    }
+    return expectFailed_ ? kExitExpectFailed : kExitOk;
+}
+
+bool Harness::frame() {
+    host_->deliverDue();
+    const bool running = app_->step();
+    if (!options_.headless) {
+        // A window shows the frames at their real pace.
+        nextFrameDue_ += kFrameSeconds;
+        const double wait = nextFrameDue_ - steadySeconds();
+        if (wait > 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        } else if (wait < -0.25) {
+            nextFrameDue_ = steadySeconds(); // far behind: count again from now
+        }
+    }
+    return running && !host_->exitRequested();
+}
+
+bool Harness::frames(long long count) {
+    for (long long i = 0; i < count; ++i) {
+        if (!frame()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Harness::runCommand(const ScriptCommand& command) {
+    eng::EventDispatcher& events = eng::Director::get().getEventDispatcher();
+    switch (command.op) {
+        case ScriptOp::Wait:
+            return frames(std::llround(command.seconds / kFrameSeconds));
+        case ScriptOp::Tap:
+            events.dispatchTouch(eng::TouchPhase::Began, command.point);
+            if (!frame()) {
+                return false;
+            }
+            events.dispatchTouch(eng::TouchPhase::Ended, command.point);
+            return frame();
+        case ScriptOp::TouchDown:
+            events.dispatchTouch(eng::TouchPhase::Began, command.point);
+            return frame();
+        case ScriptOp::TouchMove:
+            events.dispatchTouch(eng::TouchPhase::Moved, command.point);
+            return frame();
+        case ScriptOp::TouchUp:
+            events.dispatchTouch(eng::TouchPhase::Ended, command.point);
+            return frame();
+        case ScriptOp::Back:
+            events.dispatchKey(eng::KeyBack, true);
+            events.dispatchKey(eng::KeyBack, false);
+            return frame();
+        case ScriptOp::Background:
+            app_->enterBackground();
+            return true;
+        case ScriptOp::Foreground:
+            app_->enterForeground();
+            return true;
+        case ScriptOp::Host: {
+            std::string why;
+            if (!host_->deliverCallback(command.name, command.hostArgs, &why)) {
+                std::cerr << "lumaro: script line " << command.line << ": " << why << "\n";
+            }
+            return true;
+        }
+        case ScriptOp::Screenshot:
+            writeScreenshot(command.name);
+            return true;
+        case ScriptOp::Dump:
+            writeDump(command.name);
+            return true;
+        case ScriptOp::ExpectScene: {
+            const ScreenInfo* screen = running_screen_info();
+            const std::string running = screen != nullptr ? screen->screenName() : "(none)";
+            if (running != command.name) {
+                std::cerr << "lumaro: script line " << command.line << ": expected scene " << command.name
+                          << ", the running scene is " << running << "\n";
+                expectFailed_ = true;
+            }
+            return true;
+        }
+        case ScriptOp::Quit:
+            return false;
+    }
+    return true;
+}
+
+bool Harness::writeScreenshot(const std::string& path) {
+    makeParentFolder(path);
+    if (!app_->savePng(path)) {
+        std::cerr << "lumaro: cannot write the screenshot " << path << "\n";
+        writeFailed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool Harness::writeDump(const std::string& path) {
+    makeParentFolder(path);
+    std::ofstream out(path, std::ios::out | std::ios::trunc);
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "  ";
+    out << Json::writeString(builder, dump_game_state()) << "\n";
+    out.close();
+    if (!out) {
+        std::cerr << "lumaro: cannot write the dump " << path << "\n";
+        writeFailed_ = true;
+        return false;
+    }
+    return true;
+}

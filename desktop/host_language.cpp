@@ -1,0 +1,59 @@
+#include "desktop/host_language.h"
+
+#include <cctype>
+
+namespace {
+
+bool allOf(const std::string& text, int (*test)(int)) {
+    for (unsigned char c : text) {
+        if (!test(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string lower(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+std::string upper(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<HostLanguage> host_language_from_flag(const std::string& flag) {
+    const std::size_t separator = flag.find_first_of("-_");
+    const std::string language = flag.substr(0, separator);
+    const std::string region = separator == std::string::npos ? "" : flag.substr(separator + 1);
+    if (language.size() < 2 || language.size() > 3 || !allOf(language, std::isalpha)) {
+        return std::nullopt;
+    }
+    if (separator != std::string::npos && (region.size() < 2 || region.size() > 3 || !allOf(region, std::isalnum))) {
+        return std::nullopt;
+    }
+    HostLanguage out;
+    out.code = lower(language);
+    out.locale = region.empty() ? out.code : out.code + "_" + upper(region);
+    return out;
+}
+
+HostLanguage host_language_from_environment(const char* lang) {
+    const HostLanguage english{"en", "en_US"};
+    if (lang == nullptr) {
+        return english;
+    }
+    std::string value = lang;
+    value = value.substr(0, value.find_first_of(".@"));
+    if (value.empty() || value == "C" || value == "POSIX") {
+        return english;
+    }
+    return host_language_from_flag(value).value_or(english);
+}
