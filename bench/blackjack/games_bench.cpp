@@ -72,9 +72,9 @@ private:
 
     void step() {
         BlackjackTable& t = rules_->table();
-        if (ex_cPopupType == kPopupInsurance) {
+        if (ex_cPopupType == kPopupTypeInsurance) {
             rules_->popupbtn_touched(choices_() % 2 ? kPopupYes : kPopupNo);
-        } else if (ex_cPopupType == kPopupClassSelect) {
+        } else if (ex_cPopupType == kPopupTypeClassSelect) {
             rules_->popupbtn_touched(kPopupOk);
         } else if (t.gameState == BJ_STATE_LEVELUP) {
             rules_->lvlbtn_touched();

@@ -53,9 +53,9 @@ inline constexpr int kTableButtonCount = 7;
 inline constexpr int kBetCircleTag = 5;
 
 // Popup types and the popup button tags the table answers.
-inline constexpr std::int8_t kPopupClassSelect = 1;
-inline constexpr std::int8_t kPopupLeaveTable = 3;
-inline constexpr std::int8_t kPopupInsurance = 21;
+inline constexpr std::int8_t kPopupTypeClassSelect = 1;
+inline constexpr std::int8_t kPopupTypeLeaveTable = 3;
+inline constexpr std::int8_t kPopupTypeInsurance = 21;
 inline constexpr int kPopupYes = 0;
 inline constexpr int kPopupNo = 1;
 inline constexpr int kPopupClose = 16;

@@ -22,7 +22,7 @@ void BlackjackRules::enter_table() {
     t_.nameCursor = 0;
     gameview_disable();
     view_.showBalance();
-    open_popup(kPopupClassSelect, false);
+    open_popup(kPopupTypeClassSelect, false);
 }
 
 void BlackjackRules::pre_replaceScene() {
@@ -49,7 +49,7 @@ void BlackjackRules::cb_BlackjackTimer() {
     if (ex_bCall) {
         ex_bCall = 0;
         if (view_.isTopMenuEnabled())
-            open_popup(kPopupClassSelect, true);
+            open_popup(kPopupTypeClassSelect, true);
         return;
     }
     if (ex_cPopupType != 0)
@@ -298,7 +298,7 @@ void BlackjackRules::end_of_game() {
         game_init();
         card_first_get_12();
         if (ex_lMyMoney < current_chip(0))
-            open_popup(kPopupClassSelect, false);
+            open_popup(kPopupTypeClassSelect, false);
     } else {
         start_reshuffle();
     }
@@ -334,16 +334,16 @@ void BlackjackRules::cb_shuffle_ing() {
     t_.tick = 0;
     t_.look.circleEnabled = true;
     if (ex_lMyMoney < current_chip(0))
-        open_popup(kPopupClassSelect, false);
+        open_popup(kPopupTypeClassSelect, false);
 }
 
 void BlackjackRules::popupbtn_touched(int button) {
     switch (ex_cPopupType) {
-        case kPopupInsurance:
+        case kPopupTypeInsurance:
             if (button == kPopupYes || button == kPopupNo)
                 user_insurance_answer(button == kPopupYes);
             return;
-        case kPopupLeaveTable:
+        case kPopupTypeLeaveTable:
             if (button == kPopupYes) {
                 if (ex_cInfo[kInfoReviewCounter] > 2 && ex_lMyMoney >= ex_nChipInfo[0])
                     doFullAdOn();
@@ -406,7 +406,7 @@ void BlackjackRules::lvlbtn_touched() {
     t_.gameState = BJ_STATE_CLASS_SELECT;
     view_.gradeChangeAfterPopup();
     view_.setChipMark();
-    open_popup(kPopupClassSelect, false);
+    open_popup(kPopupTypeClassSelect, false);
     t_.shoePos = 0;
     Shuffle_Card(t_.shoe, kShoeSize, true);
     view_.rebuildDealer();

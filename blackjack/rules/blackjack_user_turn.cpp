@@ -79,7 +79,7 @@ void BlackjackRules::user_insurance_decision() {
         t_.insuranceDecided[kUserSeat] = 1;
         return;
     }
-    open_popup(kPopupInsurance, false); // "INSURANCE ?": the ticks stand until it is answered
+    open_popup(kPopupTypeInsurance, false); // "INSURANCE ?": the ticks stand until it is answered
 }
 
 void BlackjackRules::user_insurance_answer(bool yes) {

@@ -17,7 +17,7 @@ void InstantBlackjackView::peekHoleCard() {
 
 void InstantBlackjackView::popup_visible(int type, bool) {
     ex_cPopupType = static_cast<std::int8_t>(type);
-    if (type == kPopupClassSelect)
+    if (type == kPopupTypeClassSelect)
         lower_chip_row_for_popup(false);
     rules_->popup_opened();
 }

@@ -176,7 +176,7 @@ TEST(BlackjackBalance, EveryFurtherStakeOfPlayIsSavedAtOnce) {
         h.arrange_deal(with_user(c.user), c.dealer, c.play);
         h.bet_and_deal(1000);
         if (c.action < 0) {
-            ASSERT_TRUE(h.tick_until([&] { return ex_cPopupType == kPopupInsurance; }, 10));
+            ASSERT_TRUE(h.tick_until([&] { return ex_cPopupType == kPopupTypeInsurance; }, 10));
             h.answer(kPopupYes);
         } else {
             reach_user_turn(h);

@@ -16,9 +16,7 @@
 std::optional<HostValue> RecordingHost::call(std::string_view name, std::string_view signature,
                                              const std::vector<HostValue>& args) {
     calls.push_back({std::string(name), std::string(signature), args});
-    if (signature.size() >= 2 && signature.substr(signature.size() - 2) == ")Z")
-        return HostValue{false};
-    return std::nullopt;
+    return std::nullopt; // a query left unanswered reads as false
 }
 
 int RecordingHost::count(std::string_view name) const {

@@ -28,7 +28,7 @@ TEST(BlackjackCycle, EnteringAsksForTheTableThenSearchesForPlayers) {
     h.rules.enter_table();
     EXPECT_EQ(h.t().gameState, BJ_STATE_CLASS_SELECT);
     ASSERT_EQ(h.view.popups.size(), 1u);
-    EXPECT_EQ(ex_cPopupType, kPopupClassSelect);
+    EXPECT_EQ(ex_cPopupType, kPopupTypeClassSelect);
     h.tick(30);
     EXPECT_EQ(h.t().tick, 0) << "the popup freezes the table";
     h.answer(kPopupOk);
@@ -98,7 +98,7 @@ TEST(BlackjackCycle, InsurancePopupFreezesTheTicks) {
     h.open_table();
     h.arrange_deal({"T7", "T8", "T9", "T9", "97"}, "A7");
     h.bet_and_deal(1000);
-    ASSERT_TRUE(h.tick_until([&] { return ex_cPopupType == kPopupInsurance; }, 10));
+    ASSERT_TRUE(h.tick_until([&] { return ex_cPopupType == kPopupTypeInsurance; }, 10));
     EXPECT_EQ(h.t().gameState, BJ_STATE_INSURANCE);
     EXPECT_EQ(h.t().tick, 2);
     const auto chipsBefore = h.view.chips.size();
@@ -212,7 +212,7 @@ TEST(BlackjackCycle, ReturnFromTheBackgroundOpensTheClassPopupAndNothingElse) {
     ex_bCall = 1;
     h.tick();
     EXPECT_EQ(ex_bCall, 0);
-    EXPECT_EQ(ex_cPopupType, kPopupClassSelect);
+    EXPECT_EQ(ex_cPopupType, kPopupTypeClassSelect);
     EXPECT_EQ(h.t().tick, tick);
 }
 
@@ -221,10 +221,10 @@ TEST(BlackjackCycle, ReturnFromTheBackgroundOverAnOpenPopupKeepsIt) {
     h.open_table();
     h.arrange_deal({"T7", "T8", "T9", "T9", "97"}, "A7");
     h.bet_and_deal(1000);
-    ASSERT_TRUE(h.tick_until([&] { return ex_cPopupType == kPopupInsurance; }, 10));
+    ASSERT_TRUE(h.tick_until([&] { return ex_cPopupType == kPopupTypeInsurance; }, 10));
     ex_bCall = 1;
     h.tick();
-    EXPECT_EQ(ex_cPopupType, kPopupInsurance) << "the question still waits for its answer";
+    EXPECT_EQ(ex_cPopupType, kPopupTypeInsurance) << "the question still waits for its answer";
 }
 
 TEST(BlackjackCycle, LeavingWhileBettingReturnsAndSavesTheStake) {
@@ -234,7 +234,7 @@ TEST(BlackjackCycle, LeavingWhileBettingReturnsAndSavesTheStake) {
     put_stake(h);
     EXPECT_EQ(ex_lMyMoney, 99000);
     h.rules.popup_opened();
-    ex_cPopupType = kPopupLeaveTable;
+    ex_cPopupType = kPopupTypeLeaveTable;
     h.answer(kPopupYes);
     EXPECT_TRUE(h.view.left);
     EXPECT_EQ(ex_lMyMoney, 100000);
@@ -284,7 +284,7 @@ TEST(BlackjackCycle, RisingGradeCelebratesThenAsksForATable) {
     h.t().shoePos = 40;
     h.rules.lvlbtn_touched();
     EXPECT_EQ(h.t().gameState, BJ_STATE_CLASS_SELECT);
-    EXPECT_EQ(ex_cPopupType, kPopupClassSelect);
+    EXPECT_EQ(ex_cPopupType, kPopupTypeClassSelect);
     EXPECT_EQ(h.t().shoePos, 0);
     EXPECT_EQ(ex_nMaxBet, 500000);
     h.answer(kPopupOk);

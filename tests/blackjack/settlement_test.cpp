@@ -15,7 +15,7 @@ void play_to_end(BlackjackHarness& h, const std::vector<int>& actions, int insur
     std::size_t next = 0;
     const bool ended = h.tick_until(
         [&] {
-            if (ex_cPopupType == kPopupInsurance) {
+            if (ex_cPopupType == kPopupTypeInsurance) {
                 h.answer(insuranceAnswer);
                 return false;
             }

@@ -9,10 +9,6 @@
 #include <memory>
 #include <random>
 
-#ifndef LUMARO_SOAK_GAMES
-#define LUMARO_SOAK_GAMES 10000
-#endif
-
 namespace {
 
 bool live(const BlackjackTable& t, int tag) {
@@ -54,9 +50,9 @@ public:
     // One step of the user, then one tick.
     void step() {
         BlackjackTable& t = h.t();
-        if (ex_cPopupType == kPopupInsurance) {
+        if (ex_cPopupType == kPopupTypeInsurance) {
             h.answer(coin() ? kPopupYes : kPopupNo);
-        } else if (ex_cPopupType == kPopupClassSelect) {
+        } else if (ex_cPopupType == kPopupTypeClassSelect) {
             h.answer(kPopupOk);
         } else if (t.gameState == BJ_STATE_LEVELUP) {
             h.rules.lvlbtn_touched();
@@ -83,7 +79,7 @@ private:
             if (ex_lMyMoney < current_chip(0)) {
                 // Nothing left to stake: the user leaves the table.
                 h.rules.popup_opened();
-                ex_cPopupType = kPopupLeaveTable;
+                ex_cPopupType = kPopupTypeLeaveTable;
                 h.answer(kPopupYes);
                 return;
             }
@@ -124,7 +120,7 @@ private:
 
 TEST(BlackjackSoak, EveryChipIsAccountedForAndTheCycleNeverSticks) {
     std::mt19937 choices(20240611);
-    const int games = LUMARO_SOAK_GAMES;
+    const int games = 10000;
     int played = 0, visits = 0;
     std::map<int, int> endings, moves;
     while (played < games) {
