@@ -18,7 +18,7 @@ constexpr const char* kCardFrames[] = {"S01.webp", "H13.webp", "D12.webp", "C11.
 
 } // namespace
 
-DemoLayer::DemoLayer() : eng::LayerColor(kFelt, eng::Director::get().getVisibleSize()) {}
+DemoLayer::DemoLayer() = default;
 
 DemoLayer* DemoLayer::create() {
     auto* layer = new DemoLayer();
@@ -35,10 +35,15 @@ eng::Scene* DemoLayer::scene() {
 void DemoLayer::init() {
     eng::SpriteFrameCache::get().addSpriteFramesWithFile("gfx/chip.plist");
     eng::SpriteFrameCache::get().addSpriteFramesWithFile("gfx/card.plist");
-    const eng::Size size = getContentSize();
+    const eng::Size size = eng::Director::get().getVisibleSize();
     const float cx = size.width / 2;
+    // The felt is a child of its own: a layer's colour would tint everything on it.
+    addChild(eng::LayerColor::create(kFelt, size.width, size.height), -1);
 
-    // A picture from a file, breathing.
+    // A picture from a file, breathing on a light band.
+    eng::LayerColor* band = eng::LayerColor::create({250, 250, 250, 255}, size.width, 190);
+    band->setPosition(0, size.height - 225);
+    addChild(band);
     eng::Sprite* logo = eng::Sprite::create("title/logo.png");
     logo->setPosition(cx, size.height - 130);
     addChild(logo);
@@ -90,7 +95,7 @@ void DemoLayer::init() {
 }
 
 void DemoLayer::onEnter() {
-    eng::LayerColor::onEnter();
+    eng::Layer::onEnter();
     playEffect("snd/start.ogg");
 }
 

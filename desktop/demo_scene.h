@@ -10,7 +10,7 @@ class Sprite;
 
 // A small scene that shows the engine at work before the game's screens exist: pictures from files and
 // from sprite sheets, labels, a button, actions, a timer and sounds. Tapping the button throws the chips.
-class DemoLayer : public eng::LayerColor, public ScreenInfo {
+class DemoLayer : public eng::Layer, public ScreenInfo {
 public:
     static DemoLayer* create();
     static eng::Scene* scene();
