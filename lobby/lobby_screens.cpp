@@ -1,8 +1,10 @@
 #include "lobby/lobby_screens.h"
 
 #include "app/scene_flow.h"
+#include "lobby/select_layer.h"
 #include "lobby/title_layer.h"
 
 void register_lobby_screens() {
     register_screen(Screen::Title, [] { return TitleLayer::createScene(); });
+    register_screen(Screen::Select, [] { return SelectLayer::createScene(); });
 }

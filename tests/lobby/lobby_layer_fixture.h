@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "engine/file_system.h"
 #include "engine/input.h"
+#include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/node.h"
 #include "engine/sprite_frame.h"
@@ -125,8 +126,34 @@ inline eng::Node* findNamed(eng::Node* root, const std::string& name) {
 
 // Visible along all its ancestors.
 inline bool isShown(const eng::Node* node) {
+    if (!node)
+        return false;
     for (; node; node = node->getParent())
         if (!node->isVisible())
             return false;
     return true;
+}
+
+// The first label in the tree under root that shows text.
+inline eng::Label* findLabel(eng::Node* root, const std::string& text) {
+    if (!root)
+        return nullptr;
+    if (auto* label = dynamic_cast<eng::Label*>(root); label && label->getString() == text)
+        return label;
+    for (eng::Node* child : root->getChildren())
+        if (eng::Label* found = findLabel(child, text))
+            return found;
+    return nullptr;
+}
+
+// The first node of that name under root that is visible along its ancestors.
+inline eng::Node* findShown(eng::Node* root, const std::string& name) {
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->getName() == name)
+        return root;
+    for (eng::Node* child : root->getChildren())
+        if (eng::Node* found = findShown(child, name))
+            return found;
+    return nullptr;
 }

@@ -19,7 +19,7 @@ protected:
         ASSERT_NE(title, nullptr);
     }
     eng::Node* named(const std::string& name) const { return findNamed(title, name); }
-    eng::MenuItem* item(const std::string& name) const { return dynamic_cast<eng::MenuItem*>(named(name)); }
+    eng::MenuItem* item(const std::string& name) const { return dynamic_cast<eng::MenuItem*>(findShown(title, name)); }
     std::string countdownLabel() const {
         for (eng::Node* child : named("title/Bonus04.webp")->getChildren())
             if (auto* label = dynamic_cast<eng::Label*>(child))

@@ -1,0 +1,231 @@
+#include "lobby/select_layer.h"
+
+#include "app/scene_flow.h"
+#include "app/screen_capture.h"
+#include "app/sound.h"
+#include "engine/director.h"
+#include "engine/sprite.h"
+#include "frame/popup_rules.h"
+#include "host/host_calls.h"
+#include "lobby/lobby_state.h"
+#include "lobby/select_rules.h"
+#include "state/player_state.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr float kTimerInterval = 0.1f;
+constexpr int kMessageBarTicks = 20;
+
+struct TableButton {
+    int tag;
+    const char* normal;
+    const char* pressed;
+    Screen screen;
+    const char* label;
+};
+
+constexpr TableButton kTables[] = {
+    {kSelectBlackjack, "mode_select/Blackjack00.webp", "mode_select/Blackjack01.webp", Screen::Blackjack, "blackjack"},
+    {kSelectBaccarat, "mode_select/Baccarat00.webp", "mode_select/Baccarat01.webp", Screen::Baccarat, "baccarat"},
+    {kSelectVideoPoker, "mode_select/VideoPoker00.webp", "mode_select/VideoPoker01.webp", Screen::VideoPoker,
+     "video poker"},
+    {kSelectRoulette, "mode_select/Roulette00.webp", "mode_select/Roulette01.webp", Screen::Roulette, "roulette"},
+    {kSelectSlotMachine, "mode_select/SlotMachine00.webp", "mode_select/SlotMachine01.webp", Screen::Slot,
+     "slot machine"},
+};
+
+} // namespace
+
+eng::Scene* SelectLayer::createScene() {
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+SelectLayer* SelectLayer::create() {
+    auto* layer = new SelectLayer();
+    layer->initSelect();
+    return layer;
+}
+
+SelectLayer::SelectLayer() = default;
+
+SelectLayer::~SelectLayer() {
+    removeKeyListener();
+}
+
+bool SelectLayer::initSelect() {
+    CasinoBaseLayer::init(false, false);
+    buildGameMenu();
+
+    auto key = std::make_shared<eng::KeyListener>();
+    key->onKeyPressed = [this](int keyCode) { cb_keyPressed(keyCode); };
+    m_keyListener = eng::Director::get().getEventDispatcher().addKeyListener(key, this);
+    popup_disable();
+    view_user_ownmoney();
+
+    schedule([this](float dt) { cb_SelectTimer(dt); }, "cb_SelectTimer", kTimerInterval);
+    playBackgroundMusic("snd/game_select_bgm.ogg");
+
+    if (take_review_request())
+        popup_visible(kPopupReview, true);
+    if (ex_bFreeCharge) {
+        ex_bFreeCharge = 0;
+        setMessageBar(2);
+    }
+    return true;
+}
+
+void SelectLayer::buildGameMenu() {
+    eng::Sprite* band = namedSprite("popup/pop_back.webp");
+    band->setScale(15, 3.5f);
+    band->setPosition(cx(), bottom() + 56);
+    addChild(band, 0);
+
+    const eng::Vec2 places[] = {{left() + 80, top() - 269},
+                                {cx(), top() - 269},
+                                {right() - 80, top() - 269},
+                                {cx() - 80, top() - 557},
+                                {cx() + 80, top() - 557}};
+    auto onGame = [this](eng::MenuItem* s) { cb_gamebtn_touched(s); };
+    m_gameMenu = eng::Menu::create();
+    for (const TableButton& table : kTables) {
+        eng::MenuItemImage* item = eng::MenuItemImage::create(table.normal, table.pressed, "", onGame);
+        item->setTag(table.tag);
+        item->setName(table.normal);
+        item->setPosition(places[table.tag]);
+        m_gameMenu->addChild(item);
+    }
+    eng::MenuItemImage* shop = makeButton("mode_select/Shop.webp", kSelectShop, onGame);
+    shop->setPosition(cx(), bottom() + 46);
+    m_gameMenu->addChild(shop);
+    addChild(m_gameMenu, 1);
+}
+
+void SelectLayer::removeKeyListener() {
+    if (m_keyListener != 0 && !eng::Director::isDestroyed())
+        eng::Director::get().getEventDispatcher().removeListener(m_keyListener);
+    m_keyListener = 0;
+}
+
+void SelectLayer::cb_gamebtn_touched(eng::MenuItem* sender) {
+    playEffect("snd/button.ogg");
+    const int tag = sender->getTag();
+    if (tag == kSelectShop)
+        popup_visible(kPopupShop, true);
+    else
+        enterTable(tag);
+}
+
+void SelectLayer::enterTable(int tag) {
+    for (const TableButton& table : kTables) {
+        if (table.tag != tag)
+            continue;
+        const Screen destination = select_can_enter(tag, ex_lMyMoney) ? table.screen : Screen::Allin;
+        if (!is_screen_available(destination)) {
+            // A table that is not part of this build: the player stays on the select screen.
+            std::fprintf(stderr, "[select] the %s table is not available\n",
+                         destination == Screen::Allin ? "out-of-chips" : table.label);
+            return;
+        }
+        pre_replaceScene();
+        replace_screen(destination);
+        return;
+    }
+}
+
+void SelectLayer::leaveForTitle() {
+    pre_replaceScene();
+    replace_screen(Screen::Title);
+}
+
+void SelectLayer::cb_SelectTimer(float dt) {
+    (void)dt;
+    if (isMessageBarVisible())
+        messageBarTick(kMessageBarTicks);
+    if (ex_cPopupType == kPopupClassInfo)
+        nowMarkerBlink();
+    if (ex_cPopupType != kPopupNone)
+        return;
+    ++m_nTick;
+    if (isLvlUpShowing()) {
+        lvlBannerBlink(m_nTick);
+        return;
+    }
+    hostCreditsProc();
+}
+
+void SelectLayer::cb_keyPressed(int keyCode) {
+    if (keyCode != eng::KeyBack || m_bExiting)
+        return;
+    if (isUsable(m_lvlOkButton)) {
+        GameManager::getInstance().releaseReferenceCount();
+        lvlbtn_touched();
+    } else if (ex_cPopupType == kPopupNone) {
+        if (m_topMenu->isEnabled())
+            leaveForTitle();
+    } else {
+        popup_disable();
+    }
+}
+
+void SelectLayer::pre_replaceScene() {
+    CasinoBaseLayer::pre_replaceScene();
+    stopBackgroundMusic();
+    removeKeyListener();
+    unschedule("cb_SelectTimer");
+    m_gameMenu->setEnabled(false);
+    m_topMenu->setEnabled(false);
+}
+
+void SelectLayer::popup_visible(char type, bool closable) {
+    CasinoBaseLayer::popup_visible(type, closable);
+    m_gameMenu->setEnabled(false);
+}
+
+void SelectLayer::popup_disable() {
+    CasinoBaseLayer::popup_disable();
+    m_gameMenu->setEnabled(true);
+}
+
+void SelectLayer::lvlChangeProc() {
+    celebrateGradeRise();
+    m_gameMenu->setEnabled(false);
+    m_topMenu->setEnabled(false);
+}
+
+void SelectLayer::lvlbtn_touched() {
+    CasinoBaseLayer::lvlbtn_touched();
+    setUIGrade();
+    m_dimmer->setVisible(false);
+    m_gameMenu->setEnabled(true);
+    m_topMenu->setEnabled(true);
+}
+
+void SelectLayer::topuibtn_touched(int tag) {
+    if (tag == kTopBarBack)
+        leaveForTitle();
+    else
+        CasinoBaseLayer::topuibtn_touched(tag);
+}
+
+void SelectLayer::popupbtn_touched(int tag) {
+    switch (tag) {
+        case kTagOk:
+            if (ex_cPopupType == kPopupReview)
+                doGameCall("com.velstra.lumaro");
+            popup_disable();
+            break;
+        case kTagClose:
+            popup_disable();
+            break;
+        case kTagCustomerService:
+            popup_disable();
+            doReward(std::string(ex_szUuid + kUuidShownOffset));
+            break;
+        default:
+            break;
+    }
+}
