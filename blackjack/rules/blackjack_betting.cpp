@@ -9,9 +9,9 @@ void BlackjackRules::user_bet_touched() {
         return;
     const std::int32_t amount = current_chip(view_.selectedChip());
     if (std::int64_t{t_.bet[kUserSeat][0]} + amount > ex_nMaxBet) {
-        view_.setMessageBar(kMessageMaxBet);
+        view_.showMessageBar(kMessageMaxBet);
     } else if (amount > ex_lMyMoney) {
-        view_.setMessageBar(kMessageNoMoney);
+        view_.showMessageBar(kMessageNoMoney);
     } else {
         set_user_bettingMoney(kUserSeat, 0, 0, amount, false);
         t_.look.fingerHint = false;
@@ -32,7 +32,7 @@ void BlackjackRules::set_user_bettingMoney(int seat, int hand, int slot, std::in
         reset_betChip_btn(true);
         for (int tag = BTN_REBET; tag <= BTN_DEAL; ++tag)
             set_button(tag, t_.look.buttons[tag].mode, false);
-        view_.showBalance();
+        view_.refreshBalance();
     } else {
         t_.others[seat].money -= amount;
     }
@@ -59,7 +59,7 @@ void BlackjackRules::rebetproc() {
     const std::int32_t stake = t_.bet[kUserSeat][0];
     ex_lMyMoney += stake; // not saved: the stake was never saved as spent
     t_.bet[kUserSeat][0] = 0;
-    view_.showBalance();
+    view_.refreshBalance();
     set_buttons(BTN_REBET, BTN_DEAL, ButtonMode::Inactive, false);
     t_.look.dealPulse = false;
     reset_betChip_btn(true);

@@ -21,7 +21,7 @@ void BlackjackRules::enter_table() {
     deal_name_deck(t_.nameDeck);
     t_.nameCursor = 0;
     gameview_disable();
-    view_.showBalance();
+    view_.refreshBalance();
     open_popup(kPopupTypeClassSelect, false);
 }
 
@@ -56,7 +56,7 @@ void BlackjackRules::cb_BlackjackTimer() {
         return; // a popup freezes the game
     if (ex_cCharge == 1) {
         ex_cCharge = 0;
-        view_.showBalance();
+        view_.refreshBalance();
         reset_betChip_btn(t_.gameState == BJ_STATE_BETTING && !t_.dealRequested);
     }
     ++t_.tick;
@@ -128,7 +128,7 @@ void BlackjackRules::state_betting() {
         automatic_rebet();
         if (t_.chipSetChangePending) {
             t_.chipSetChangePending = 0;
-            view_.view_selectbetChipTxt();
+            view_.showSelectedChipText();
         }
         if (!t_.rackEnabled)
             reset_betChip_btn(true); // betting is open
@@ -288,7 +288,7 @@ void BlackjackRules::end_of_game() {
     if (table_levelup_check()) {
         t_.tick = 0;
         t_.gameState = BJ_STATE_LEVELUP;
-        view_.setLvlUp();
+        view_.startLevelUp();
         gameview_disable();
         doGradeChange();
         return;
@@ -325,7 +325,7 @@ void BlackjackRules::cb_shuffle_ing() {
     t_.shoePos = static_cast<std::int16_t>(std::max(0, t_.shoePos - 10));
     if (t_.shoePos > 0)
         return;
-    view_.stopEffect();
+    view_.stopSounds();
     view_.stopShuffleLoop();
     t_.look.shoeCardShown = true;
     Shuffle_Card(t_.shoe, kShoeSize, true);
@@ -347,10 +347,10 @@ void BlackjackRules::popupbtn_touched(int button) {
             if (button == kPopupYes) {
                 if (ex_cInfo[kInfoReviewCounter] > 2 && ex_lMyMoney >= ex_nChipInfo[0])
                     doFullAdOn();
-                view_.popup_disable();
+                view_.closePopup();
                 leave_table();
             } else if (button == kPopupNo) {
-                view_.popup_disable();
+                view_.closePopup();
             }
             return;
         default:
@@ -358,15 +358,15 @@ void BlackjackRules::popupbtn_touched(int button) {
     }
     if (button == kPopupClose) {
         ex_cInfo[kInfoChipRow] = ex_cTmpChipOffset;
-        view_.setChipMark();
-        view_.popup_disable();
+        view_.moveChipMark();
+        view_.closePopup();
     } else if (button == kPopupOk) {
         answer_class_select_ok();
     }
 }
 
 void BlackjackRules::answer_class_select_ok() {
-    view_.popup_disable();
+    view_.closePopup();
     const bool chipSetChanged = ex_cTmpChipOffset != ex_cInfo[kInfoChipRow];
     // Betting proper: the user's stake is still the user's. Once Deal is pressed it belongs to the game.
     const bool betting = t_.gameState == BJ_STATE_BETTING && !t_.dealRequested;
@@ -374,18 +374,18 @@ void BlackjackRules::answer_class_select_ok() {
         game_init();
     } else {
         if (t_.gameState == BJ_STATE_CLASS_SELECT || chipSetChanged) {
-            view_.setBettingChip();
+            view_.buildChipRack();
             infoWrite();
             if (betting) {
                 rebetproc();
-                view_.view_selectbetChipTxt();
+                view_.showSelectedChipText();
             } else {
                 reset_betChip_btn(false);
                 t_.chipSetChangePending = 1;
             }
         }
         if (t_.gameState == BJ_STATE_CLASS_SELECT) {
-            view_.view_selectbetChipTxt();
+            view_.showSelectedChipText();
             t_.tick = 0;
             t_.gameState = BJ_STATE_SEARCH;
             ex_bNextGame = 0;
@@ -404,8 +404,8 @@ void BlackjackRules::lvlbtn_touched() {
     t_.tick = 0;
     t_.rebetAmount = 0;
     t_.gameState = BJ_STATE_CLASS_SELECT;
-    view_.gradeChangeAfterPopup();
-    view_.setChipMark();
+    view_.applyNewGrade();
+    view_.moveChipMark();
     open_popup(kPopupTypeClassSelect, false);
     t_.shoePos = 0;
     Shuffle_Card(t_.shoe, kShoeSize, true);

@@ -216,7 +216,7 @@ void BlackjackRules::card_split(int place) {
     if (s == kUserSeat) {
         ex_lMyMoney -= amount;
         moneyInfoWrite();
-        view_.showBalance();
+        view_.refreshBalance();
     } else {
         t_.others[s].money -= amount;
     }

@@ -78,7 +78,7 @@ void BlackjackRules::refresh_stake_label(int seat) {
 
 void BlackjackRules::reset_betChip_btn(bool enable) {
     t_.rackEnabled = enable;
-    view_.reset_betChip_btn(enable);
+    view_.enableChipRack(enable);
 }
 
 std::int8_t BlackjackRules::count_hand(int seat, int hand, int count, bool resolve, char* text) const {
@@ -112,7 +112,7 @@ void BlackjackRules::clear_hurry_words() {
 }
 
 void BlackjackRules::open_popup(int type, bool closable) {
-    view_.popup_visible(type, closable);
+    view_.openPopup(type, closable);
 }
 
 void BlackjackRules::popup_opened() {
@@ -142,7 +142,7 @@ void BlackjackRules::gameview_disable() {
             t_.savedEnabled[tag] = t_.look.buttons[tag].enabled;
     }
     if (ex_cPopupType != 0)
-        view_.popup_disable();
+        view_.closePopup();
     BlackjackLook& look = t_.look;
     for (bool& shown : look.panelShown)
         shown = false;

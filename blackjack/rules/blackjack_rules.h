@@ -136,7 +136,7 @@ private:
     void clear_bubbles();
     void clear_hurry_words();
     void open_popup(int type, bool closable);
-    void play(const char* file) { view_.playEffect(file); }
+    void play(const char* file) { view_.playSound(file); }
     std::int32_t stake_sum(int seat) const;
     std::int8_t count_hand(int seat, int hand, int count, bool resolve, char* text) const;
 

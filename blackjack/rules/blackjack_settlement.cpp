@@ -34,7 +34,7 @@ void BlackjackRules::credit_user(std::int64_t amount) {
     ex_lMyMoney += amount;
     moneyInfoWrite();
     const auto shown = static_cast<std::int32_t>(amount);
-    view_.setPlusMoney(shown, shown / 10);
+    view_.showWin(shown, shown / 10);
 }
 
 void BlackjackRules::dealer_step() {

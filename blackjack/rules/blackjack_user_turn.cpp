@@ -44,7 +44,7 @@ void BlackjackRules::user_action(int tag) {
             ex_lMyMoney -= stake;
             moneyInfoWrite();
             t_.bet[kUserSeat][h] = 2 * stake;
-            view_.showBalance();
+            view_.refreshBalance();
             refresh_stake_label(kUserSeat);
             show_marker(Marker::Double, kUserSeat, h);
             t_.record[kUserSeat] = {kUserSeat, static_cast<std::int8_t>(h), 1, stake};
@@ -83,7 +83,7 @@ void BlackjackRules::user_insurance_decision() {
 }
 
 void BlackjackRules::user_insurance_answer(bool yes) {
-    view_.popup_disable();
+    view_.closePopup();
     if (!yes) {
         t_.insuranceDecided[kUserSeat] = 1;
         return;
@@ -93,7 +93,7 @@ void BlackjackRules::user_insurance_answer(bool yes) {
     ex_lMyMoney -= amount;
     moneyInfoWrite();
     refresh_stake_label(kUserSeat);
-    view_.showBalance();
+    view_.refreshBalance();
     t_.record[kUserSeat] = {kUserSeat, 0, 1, amount};
     fly_chips({ChipMove::Insurance, kUserSeat, 0, 1, amount, 0});
 }

@@ -59,25 +59,25 @@ public:
     virtual void moveSplitCard(int place, int seat, int hand) = 0; // the split card onto the new hand
     virtual void seatChanged(int seat) = 0;                        // a new computer player: name, picture, money
 
-    virtual void playEffect(const char* file) = 0;
-    virtual void stopEffect() = 0;
+    virtual void playSound(const char* file) = 0;
+    virtual void stopSounds() = 0;
 
     // The casino frame.
-    virtual void popup_visible(int type, bool closable) = 0;
-    virtual void popup_disable() = 0;
+    virtual void openPopup(int type, bool closable) = 0;
+    virtual void closePopup() = 0;
     virtual bool isTopMenuEnabled() const = 0;
     virtual void setTopMenuEnabled(bool enabled) = 0;
-    virtual void setMessageBar(int kind) = 0;
+    virtual void showMessageBar(int kind) = 0;
     virtual void hideMessageBar() = 0;
-    virtual void showBalance() = 0;                                        // the top bar's balance
-    virtual void setPlusMoney(std::int32_t amount, std::int32_t step) = 0; // the win display and count-up
-    virtual int selectedChip() const = 0;                                  // the rack's selection, 0..4
-    virtual void reset_betChip_btn(bool enable) = 0;
-    virtual void view_selectbetChipTxt() = 0;
-    virtual void setBettingChip() = 0;
-    virtual void setChipMark() = 0;
-    virtual void setLvlUp() = 0;              // the level-up celebration
-    virtual void gradeChangeAfterPopup() = 0; // the table takes on the new grade (captions, limits, rows)
-    virtual void rebuildDealer() = 0;         // the dealer picture of the grade
-    virtual void leaveTable() = 0;            // the frame's leaving; the next screen follows 0.4 s later
+    virtual void refreshBalance() = 0;                                // the top bar's balance
+    virtual void showWin(std::int32_t amount, std::int32_t step) = 0; // the win display and count-up
+    virtual int selectedChip() const = 0;                             // the rack's selection, 0..4
+    virtual void enableChipRack(bool enable) = 0;
+    virtual void showSelectedChipText() = 0;
+    virtual void buildChipRack() = 0;
+    virtual void moveChipMark() = 0;
+    virtual void startLevelUp() = 0;  // the level-up celebration
+    virtual void applyNewGrade() = 0; // the table takes on the new grade (captions, limits, rows)
+    virtual void rebuildDealer() = 0; // the dealer picture of the grade
+    virtual void leaveTable() = 0;    // the frame's leaving; the next screen follows 0.4 s later
 };

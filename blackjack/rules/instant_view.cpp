@@ -15,14 +15,14 @@ void InstantBlackjackView::peekHoleCard() {
     pending_.push_back({Pending::Peek, {}, {}, landingTicks});
 }
 
-void InstantBlackjackView::popup_visible(int type, bool) {
+void InstantBlackjackView::openPopup(int type, bool) {
     ex_cPopupType = static_cast<std::int8_t>(type);
     if (type == kPopupTypeClassSelect)
         lower_chip_row_for_popup(false);
     rules_->popup_opened();
 }
 
-void InstantBlackjackView::popup_disable() {
+void InstantBlackjackView::closePopup() {
     ex_cPopupType = 0;
     rules_->popup_closed();
 }
@@ -31,7 +31,7 @@ bool InstantBlackjackView::isTopMenuEnabled() const {
     return menuEnabled && ex_cPopupType == 0;
 }
 
-void InstantBlackjackView::gradeChangeAfterPopup() {
+void InstantBlackjackView::applyNewGrade() {
     set_minmax_bet();
 }
 

@@ -20,23 +20,23 @@ public:
     void hideAllCards() override {}
     void moveSplitCard(int, int, int) override {}
     void seatChanged(int) override {}
-    void playEffect(const char*) override {}
-    void stopEffect() override {}
-    void popup_visible(int type, bool closable) override;
-    void popup_disable() override;
+    void playSound(const char*) override {}
+    void stopSounds() override {}
+    void openPopup(int type, bool closable) override;
+    void closePopup() override;
     bool isTopMenuEnabled() const override;
     void setTopMenuEnabled(bool enabled) override { menuEnabled = enabled; }
-    void setMessageBar(int) override {}
+    void showMessageBar(int) override {}
     void hideMessageBar() override {}
-    void showBalance() override {}
-    void setPlusMoney(std::int32_t, std::int32_t) override {}
+    void refreshBalance() override {}
+    void showWin(std::int32_t, std::int32_t) override {}
     int selectedChip() const override { return selected; }
-    void reset_betChip_btn(bool enable) override { rackEnabled = enable; }
-    void view_selectbetChipTxt() override {}
-    void setBettingChip() override {}
-    void setChipMark() override {}
-    void setLvlUp() override {}
-    void gradeChangeAfterPopup() override;
+    void enableChipRack(bool enable) override { rackEnabled = enable; }
+    void showSelectedChipText() override {}
+    void buildChipRack() override {}
+    void moveChipMark() override {}
+    void startLevelUp() override {}
+    void applyNewGrade() override;
     void rebuildDealer() override {}
     void leaveTable() override { left = true; }
 

@@ -57,12 +57,12 @@ void TestView::seatChanged(int seat) {
         onSeatChanged(seat);
 }
 
-void TestView::popup_visible(int type, bool closable) {
+void TestView::openPopup(int type, bool closable) {
     popups.push_back(type);
-    InstantBlackjackView::popup_visible(type, closable);
+    InstantBlackjackView::openPopup(type, closable);
 }
 
-void TestView::setPlusMoney(std::int32_t amount, std::int32_t) {
+void TestView::showWin(std::int32_t amount, std::int32_t) {
     plusMoney.push_back(amount);
 }
 

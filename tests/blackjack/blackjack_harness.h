@@ -28,11 +28,11 @@ public:
     void flyChips(const ChipFlight& flight) override;
     void moveSplitCard(int place, int seat, int hand) override;
     void seatChanged(int seat) override;
-    void playEffect(const char* file) override { sounds.emplace_back(file); }
-    void popup_visible(int type, bool closable) override;
-    void setMessageBar(int kind) override { messageBars.push_back(kind); }
-    void setPlusMoney(std::int32_t amount, std::int32_t step) override;
-    void setLvlUp() override { ++levelUps; }
+    void playSound(const char* file) override { sounds.emplace_back(file); }
+    void openPopup(int type, bool closable) override;
+    void showMessageBar(int kind) override { messageBars.push_back(kind); }
+    void showWin(std::int32_t amount, std::int32_t step) override;
+    void startLevelUp() override { ++levelUps; }
 
     bool played(const std::string& file) const;
 
