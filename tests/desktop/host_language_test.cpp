@@ -1,0 +1,57 @@
+#include "desktop/host_language.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FlagCase {
+    const char* flag;
+    const char* code; // nullptr: malformed
+    const char* locale;
+};
+
+class HostLanguageFlag : public ::testing::TestWithParam<FlagCase> {};
+
+TEST_P(HostLanguageFlag, GivesCodeAndLocaleInThePhonesForm) {
+    const FlagCase& c = GetParam();
+    std::optional<HostLanguage> language = host_language_from_flag(c.flag);
+    if (c.code == nullptr) {
+        EXPECT_FALSE(language.has_value()) << c.flag;
+        return;
+    }
+    ASSERT_TRUE(language.has_value()) << c.flag;
+    EXPECT_EQ(language->code, c.code);
+    EXPECT_EQ(language->locale, c.locale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, HostLanguageFlag,
+                         ::testing::Values(FlagCase{"ko", "ko", "ko"}, FlagCase{"zh-TW", "zh", "zh_TW"},
+                                           FlagCase{"zh_cn", "zh", "zh_CN"}, FlagCase{"PT-br", "pt", "pt_BR"},
+                                           FlagCase{"fil", "fil", "fil"}, FlagCase{"es-419", "es", "es_419"},
+                                           FlagCase{"k", nullptr, nullptr}, FlagCase{"kore", nullptr, nullptr},
+                                           FlagCase{"ko-", nullptr, nullptr}, FlagCase{"k1", nullptr, nullptr},
+                                           FlagCase{"zh-T", nullptr, nullptr}, FlagCase{"", nullptr, nullptr}));
+
+struct EnvCase {
+    const char* lang;
+    const char* code;
+    const char* locale;
+};
+
+class HostLanguageEnvironment : public ::testing::TestWithParam<EnvCase> {};
+
+TEST_P(HostLanguageEnvironment, ReadsLangOrFallsBackToEnglish) {
+    const EnvCase& c = GetParam();
+    HostLanguage language = host_language_from_environment(c.lang);
+    EXPECT_EQ(language.code, c.code);
+    EXPECT_EQ(language.locale, c.locale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, HostLanguageEnvironment,
+                         ::testing::Values(EnvCase{"ko_KR.UTF-8", "ko", "ko_KR"}, EnvCase{"de_DE@euro", "de", "de_DE"},
+                                           EnvCase{"zh_TW", "zh", "zh_TW"}, EnvCase{"C", "en", "en_US"},
+                                           EnvCase{"POSIX", "en", "en_US"}, EnvCase{"C.UTF-8", "en", "en_US"},
+                                           EnvCase{"", "en", "en_US"}, EnvCase{nullptr, "en", "en_US"},
+                                           EnvCase{"garbage!", "en", "en_US"}));
+
+} // namespace

@@ -1,0 +1,177 @@
+// Runs the built lumaro program headless and checks what it leaves behind: exit statuses, screenshots,
+// dumps, save files and the host log.
+
+#include <json/reader.h>
+#include <json/value.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LumaroRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "lumaro-run-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    // Runs the program with these arguments (and the script text on standard input); returns the status.
+    int run(const std::string& args, const std::string& input = "") {
+        write("stdin.txt", input);
+        const std::string command = std::string("'") + LUMARO_PROGRAM + "' --headless " + args + " < '" +
+                                    path("stdin.txt") + "' > '" + path("stdout.txt") + "' 2> '" + path("stderr.txt") +
+                                    "'";
+        const int raw = std::system(command.c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(path(name), std::ios::binary) << text;
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::vector<unsigned char> bytes(const std::string& name) const {
+        const std::string text = read(name);
+        return {text.begin(), text.end()};
+    }
+    // Width and height from a PNG's header; (0, 0) when it is not a PNG.
+    std::pair<int, int> pngSize(const std::string& name) const {
+        const std::vector<unsigned char> b = bytes(name);
+        if (b.size() < 24 || b[1] != 'P' || b[2] != 'N' || b[3] != 'G') {
+            return {0, 0};
+        }
+        auto be32 = [&](std::size_t at) { return (b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3]; };
+        return {be32(16), be32(20)};
+    }
+    Json::Value json(const std::string& name) const {
+        Json::Value value;
+        std::istringstream in(read(name));
+        Json::CharReaderBuilder builder;
+        std::string errors;
+        EXPECT_TRUE(Json::parseFromStream(builder, in, &value, &errors)) << errors;
+        return value;
+    }
+    std::string data() const { return "--data-dir '" + path("data") + "'"; }
+
+    fs::path dir_;
+};
+
+struct StatusCase {
+    const char* name;
+    const char* args;
+    const char* script; // on standard input when args name "--script -"
+    int status;
+    const char* message; // part of standard error, or ""
+};
+
+class LumaroExitStatus : public LumaroRun, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(LumaroExitStatus, TellsHowTheRunEnded) {
+    const StatusCase& c = GetParam();
+    EXPECT_EQ(run(data() + " " + c.args, c.script), c.status) << read("stderr.txt");
+    EXPECT_NE(read("stderr.txt").find(c.message), std::string::npos) << read("stderr.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, LumaroExitStatus,
+    ::testing::Values(
+        StatusCase{"ScriptPasses", "--start demo --script -", "wait 0.2\nexpect-scene DemoLayer\n", 0, ""},
+        StatusCase{"ExpectationFails", "--start demo --script -", "expect-scene TitleLayer\nwait 0.1\n", 1,
+                   "expected scene TitleLayer"},
+        StatusCase{"QuitEndsTheScript", "--start demo --script -", "quit\nexpect-scene Nothing\n", 0, ""},
+        StatusCase{"BadNumberNamesTheLine", "--start demo --script -", "wait 1\n\ntap 10 x\n", 2,
+                   "line 3: bad number 'x': tap 10 x"},
+        StatusCase{"UnknownCommand", "--start demo --script -", "wait 1\nfly 1 2\n", 2,
+                   "line 2: unknown command 'fly'"},
+        StatusCase{"UnreadableScript", "--start demo --script /no/such/script", "", 2, "cannot read the script"},
+        StatusCase{"UnknownFlag", "--start demo --wobble", "", 2, "wobble"},
+        StatusCase{"BadClock", "--start demo --clock tomorrow", "", 2, "--clock"},
+        StatusCase{"FramesWithoutScript", "--start demo --frames 5", "", 0, "launch to first drawn frame"}),
+    [](const ::testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LumaroRun, DemonstrationWritesA480By800Screenshot) {
+    ASSERT_EQ(run(data() + " --start demo --frames 120 --screenshot '" + path("out.png") + "'"), 0)
+        << read("stderr.txt");
+    EXPECT_EQ(pngSize("out.png"), std::make_pair(480, 800));
+}
+
+TEST_F(LumaroRun, MalformedScriptRunsNothing) {
+    write("bad.script", "screenshot \"" + path("early.png") + "\"\nwait 1\nwait x\n");
+    EXPECT_EQ(run(data() + " --start game --host-log '" + path("host.log") + "' --script '" + path("bad.script") + "'"),
+              2);
+    EXPECT_FALSE(fs::exists(path("data")));
+    EXPECT_FALSE(fs::exists(path("host.log")));
+    EXPECT_FALSE(fs::exists(path("early.png")));
+}
+
+TEST_F(LumaroRun, ScriptCommandsWriteScreenshotsAndDumps) {
+    const std::string script = "wait 0.5\nscreenshot \"" + path("shots/first shot.png") +
+                               "\"\ntap 240 170\nwait 0.5\n" + "dump " + path("state.json") + "\n";
+    ASSERT_EQ(run(data() + " --start demo --script -", script), 0) << read("stderr.txt");
+    EXPECT_EQ(pngSize("shots/first shot.png"), std::make_pair(480, 800));
+    Json::Value state = json("state.json");
+    EXPECT_EQ(state["scene"].asString(), "DemoLayer");
+    EXPECT_EQ(state["taps"].asInt(), 1);
+    EXPECT_EQ(state["popup"].asInt(), 0);
+    EXPECT_EQ(state["ex_lMyMoney"].asInt64(), 100000);
+    ASSERT_EQ(state["ex_cInfo"].size(), 8u);
+    EXPECT_EQ(state["ex_cInfo"][1].asInt(), 1);
+}
+
+TEST_F(LumaroRun, HostCommandReachesTheGame) {
+    const std::string script = "host setCharge 50000\nwait 0.1\ndump " + path("state.json") + "\n";
+    ASSERT_EQ(run(data() + " --start demo --script -", script), 0) << read("stderr.txt");
+    Json::Value state = json("state.json");
+    EXPECT_EQ(state["ex_lMyMoney"].asInt64(), 150000);
+    EXPECT_EQ(state["ex_cCharge"].asInt(), 1);
+}
+
+// The game's first start on an empty save folder: the logo for at least a second, the four save files,
+// and the host hears of the consent request, the logo and the starting balance.
+TEST_F(LumaroRun, FirstStartOfTheGameOnAnEmptySaveFolder) {
+    const std::string script = "wait 0.9\nexpect-scene LogoLayer\nwait 0.5\ndump " + path("state.json") + "\n";
+    ASSERT_EQ(run(data() + " --start game --clock 2026-12-23T09:00:00 --host-log '" + path("host.log") + "' --script -",
+                  script),
+              0)
+        << read("stderr.txt");
+    EXPECT_NE(json("state.json")["scene"].asString(), "LogoLayer");
+
+    EXPECT_EQ(bytes("data/lumaro.dat"), (std::vector<unsigned char>{0, 1, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(bytes("data/lumaroMoney.dat"), (std::vector<unsigned char>{0xa0, 0x86, 0x01, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(bytes("data/lumaroTime.dat"),
+              (std::vector<unsigned char>{'1', '2', '2', '3', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    const std::vector<unsigned char> uuid = bytes("data/lumaroUuid.dat");
+    ASSERT_EQ(uuid.size(), 38u);
+    EXPECT_EQ(uuid[36], 0);
+    EXPECT_EQ(uuid[37], 0);
+
+    const std::string log = read("host.log");
+    const std::size_t money = log.find(R"("name":"doMyMoney","sig":"(J)V","args":[100000])");
+    const std::size_t consent = log.find(R"("name":"ump_consentRequest","sig":"()V")");
+    const std::size_t title = log.find(R"("name":"doTitle","sig":"()V")");
+    ASSERT_NE(money, std::string::npos) << log;
+    ASSERT_NE(consent, std::string::npos) << log;
+    ASSERT_NE(title, std::string::npos) << log;
+    EXPECT_LT(money, consent);
+    EXPECT_LT(consent, title);
+}
+
+} // namespace
