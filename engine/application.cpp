@@ -57,9 +57,8 @@ Application::~Application() {
     if (impl_->window != nullptr) {
         SDL_DestroyWindow(impl_->window);
     }
-    if (impl_->videoStarted) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
+    // The video subsystem stays up: shutting it down unloads the display libraries, whose own
+    // allocations then look like leaks to the sanitizers, and a later window would load them again.
     delete impl_;
 }
 

@@ -32,8 +32,20 @@ struct AudioState {
 };
 
 AudioState& audio() {
-    static AudioState s;
-    return s;
+    // Never destroyed: what it holds stays valid for code that runs during exit.
+    static AudioState* s = new AudioState;
+    return *s;
+}
+
+// Decodes a whole effect. The file is opened and closed here: the mixer leaks it when the data is no sound.
+Mix_Chunk* loadChunk(const std::string& path) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (rw == nullptr) {
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
+    return chunk;
 }
 
 int mixVolume(float v) {
@@ -79,7 +91,7 @@ bool Audio::open(bool withDevice) {
     // Effects noted while there was no device are decoded now.
     for (auto& [name, chunk] : audio().effects) {
         if (chunk == nullptr) {
-            chunk = Mix_LoadWAV(FileSystem::get().fullPathForResource(name).c_str());
+            chunk = loadChunk(FileSystem::get().fullPathForResource(name));
         }
     }
     return true;
@@ -120,7 +132,7 @@ bool Audio::preloadEffect(const std::string& name) {
     }
     Mix_Chunk* chunk = nullptr;
     if (audio().device) {
-        chunk = Mix_LoadWAV(path.c_str());
+        chunk = loadChunk(path);
         if (chunk == nullptr) {
             AssetLog::get().reportMissing(name, std::string("not a sound: ") + Mix_GetError());
             return false;

@@ -28,8 +28,9 @@ struct FontState {
 };
 
 FontState& fonts() {
-    static FontState s;
-    return s;
+    // Never destroyed: what it holds stays valid for code that runs during exit.
+    static FontState* s = new FontState;
+    return *s;
 }
 
 bool inRange(char32_t c, char32_t lo, char32_t hi) {

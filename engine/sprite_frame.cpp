@@ -40,8 +40,9 @@ struct SheetState {
 };
 
 SheetState& sheets() {
-    static SheetState s;
-    return s;
+    // Never destroyed: what it holds stays valid for code that runs during exit.
+    static SheetState* s = new SheetState;
+    return *s;
 }
 
 struct FrameGeometry {

@@ -153,8 +153,9 @@ struct CacheState {
 };
 
 CacheState& cache() {
-    static CacheState s;
-    return s;
+    // Never destroyed: what it holds stays valid for code that runs during exit.
+    static CacheState* s = new CacheState;
+    return *s;
 }
 
 } // namespace

@@ -170,5 +170,4 @@ TEST_F(Labels, TextColourAndNodeColourTintTheGlyphs) {
     EXPECT_GT(best.r, 240);
     EXPECT_GT(best.g, 240);
     EXPECT_LT(best.b, 10);
-    l->release();
 }

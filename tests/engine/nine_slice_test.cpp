@@ -66,7 +66,6 @@ TEST_F(NineSlices, DrawnBorderStaysThinWhenStretched) {
     EXPECT_TRUE(is(pixelAt(frame, 240, 400), Blue));
     EXPECT_TRUE(is(pixelAt(frame, 240, 447), Red)); // top edge
     EXPECT_TRUE(is(pixelAt(frame, 337, 353), Red)); // bottom right corner
-    n->release();
 }
 
 TEST_F(NineSlices, MissingPictureDrawsAPlaceholderAndIsReported) {
@@ -78,5 +77,4 @@ TEST_F(NineSlices, MissingPictureDrawsAPlaceholderAndIsReported) {
     Color4B c = pixelAt(frame, 240, 400);
     EXPECT_TRUE((c == Color4B{255, 0, 255, 255}) || (c == Color4B{0, 0, 0, 255}));
     EXPECT_EQ(AssetLog::get().missing(), std::vector<std::string>{"popup/None.webp"});
-    n->release();
 }

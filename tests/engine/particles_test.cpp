@@ -94,7 +94,6 @@ TEST_F(Particles, EmitsUpToTheLimitAndStopsAfterItsDuration) {
     run(p, 1.1f);
     EXPECT_EQ(p->getParticleCount(), 0u);
     EXPECT_TRUE(AssetLog::get().missing().empty());
-    p->release();
 }
 
 TEST_F(Particles, AutoRemoveTakesTheFinishedEmitterOffItsParent) {
@@ -131,7 +130,6 @@ TEST_F(Particles, RadiusEmitterKeepsParticlesWithinItsRadius) {
     }
     EXPECT_GT(lit, 0);
     EXPECT_EQ(far, 0);
-    p->release();
 }
 
 TEST_F(Particles, EmbeddedPictureIsInflatedAndUsed) {
@@ -152,7 +150,6 @@ TEST_F(Particles, EmbeddedPictureIsInflatedAndUsed) {
         }
     }
     EXPECT_GT(green, 0);
-    p->release();
 }
 
 TEST_F(Particles, BrokenFilesGiveAnEmitterThatEmitsNothing) {
@@ -167,11 +164,9 @@ TEST_F(Particles, BrokenFilesGiveAnEmitterThatEmitsNothing) {
         run(p, 0.5f);
         EXPECT_EQ(p->getParticleCount(), 0u) << name;
         EXPECT_EQ(AssetLog::get().missing(), std::vector<std::string>{"gfx/fx.plist"}) << name;
-        p->release();
     }
     ParticleSystem* absent = ParticleSystem::create("gfx/absent.plist");
     EXPECT_FALSE(absent->isLoaded());
-    absent->release();
 }
 
 TEST_F(Particles, BadEmbeddedPictureFallsBackToThePlaceholder) {
@@ -182,7 +177,6 @@ TEST_F(Particles, BadEmbeddedPictureFallsBackToThePlaceholder) {
         EXPECT_EQ(AssetLog::get().missing(), std::vector<std::string>{"gfx/fx.plist"});
         run(p, 0.2f);
         EXPECT_GT(p->getParticleCount(), 0u);
-        p->release();
     }
 }
 
@@ -198,7 +192,6 @@ TEST_F(Particles, EmittingLeavesTheGameRandomSequenceAlone) {
     for (int v : expected) {
         EXPECT_EQ(std::rand(), v);
     }
-    p->release();
 }
 
 TEST(EncodedData, Base64AndInflateRefuseWhatTheyCannotRead) {

@@ -325,6 +325,9 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // No GL driver at all: software drawing and the driver's own framebuffer.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
     static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
