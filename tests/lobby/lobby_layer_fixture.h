@@ -98,6 +98,7 @@ protected:
     }
     // Taps the middle of a menu item where it is on the screen.
     void tapItem(const eng::MenuItem* item) {
+        ASSERT_NE(item, nullptr) << "no such button on the screen";
         const eng::Rect r = item->worldRect();
         tap({r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2});
     }
