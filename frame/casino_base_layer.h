@@ -105,7 +105,7 @@ protected:
     // Shows a captured picture of the screen (kept until the popup closes or the screen is left).
     void showCapturedSprite(eng::Sprite* sprite, eng::Vec2 position, int z);
     void releaseCapturedSprite();
-    // The value of the chip row's test chip: the third chip at the slot machine and video poker.
+    // Whether chip rows are tested by their third chip (slot machine and video poker) or their first.
     bool usesThirdChipTest() const { return m_cTableKind == 3 || m_cTableKind == 4; }
     // Shows `amount` in the balance label (the money counter shows smaller values while counting up).
     void showBalance(long long amount);

@@ -400,6 +400,28 @@ TEST_F(CasinoBaseLayerTest, LinkButtonsCallTheHostAndTheShortcutOpensTheShop) {
     EXPECT_FALSE(layer->m_classRows[0]->isVisible());
 }
 
+TEST_F(CasinoBaseLayerTest, CapturedPictureIsDroppedWhenThePopupClosesOrTheScreenIsLeft) {
+    auto* layer = show(ProbeCasinoLayer::make(false, false));
+    for (bool leaving : {false, true}) {
+        eng::Sprite* picture = eng::Sprite::create("popup/Window.webp");
+        picture->retain(); // the test's own hold, to look at it afterwards
+        layer->showCapturedSprite(picture, {240, 400}, 60);
+        frames(1);
+        EXPECT_EQ(picture->getParent(), layer);
+        EXPECT_EQ(picture->referenceCount(), 3) << "the test, the layer's tree and the screen's hold";
+        if (leaving) {
+            layer->pre_replaceScene();
+        } else {
+            layer->popup_visible(6, true);
+            layer->popup_disable();
+        }
+        EXPECT_EQ(picture->getParent(), nullptr);
+        frames(1); // a removed node is let go at the end of the frame
+        EXPECT_EQ(picture->referenceCount(), 1);
+        picture->release();
+    }
+}
+
 TEST_F(CasinoBaseLayerTest, ClassInformationMarksTheCurrentGradeRow) {
     ex_cInfo[kInfoGrade] = 2;
     auto* layer = show(ProbeCasinoLayer::make(false, false));

@@ -79,6 +79,7 @@ public:
     using CasinoBaseLayer::m_yesButton;
     using CasinoBaseLayer::m_yesNoMenu;
     using CasinoBaseLayer::right;
+    using CasinoBaseLayer::showCapturedSprite;
     using CasinoBaseLayer::top;
 };
 
