@@ -79,6 +79,11 @@ bool SelectLayer::initSelect() {
 }
 
 void SelectLayer::buildGameMenu() {
+    // The lobby's backdrop behind the table buttons; the band darkens it under the shop button.
+    eng::Sprite* backdrop = namedSprite("title/BG.webp");
+    backdrop->setPosition(cx(), cy());
+    addChild(backdrop, -1);
+
     eng::Sprite* band = namedSprite("popup/pop_back.webp");
     band->setScale(15, 3.5f);
     band->setPosition(cx(), bottom() + 56);
