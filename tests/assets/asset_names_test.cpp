@@ -204,6 +204,62 @@ std::vector<std::string> picturesTheScreensName() {
     return names;
 }
 
+// The baccarat, video poker and slot machine screens.
+std::vector<std::string> picturesTheOtherTablesName() {
+    std::vector<std::string> names = {
+        "baccarat/BettingZone.webp",
+        "baccarat/TablePlayer.webp",
+        "baccarat/TableBanker.webp",
+        "baccarat/SelectPlayer.webp",
+        "baccarat/SelectBanker.webp",
+        "baccarat/SelectTie.webp",
+        "baccarat/Bet.webp",
+        "baccarat/History.webp",
+        "baccarat/HistoryPlayer.webp",
+        "baccarat/HistoryBanker.webp",
+        "baccarat/HistoryTie.webp",
+        "baccarat/ButtonDeal.webp",
+        "video/Machine.webp",
+        "video/HoldBig.webp",
+        "video/ButtonHold.webp",
+        "video/MoreDeal1.webp",
+        "video/MoreDeal2.webp",
+        "video/Rank000.webp",
+        "video/Rank100.webp",
+        "video/VideoPoker.webp",
+        "video/PorkerRanking.webp",
+        "video/ButtonBet+.webp",
+        "video/ButtonBet-.webp",
+        "video/ButtonRebet.webp",
+        "video/ButtonDeal.webp",
+        "video/ButtonChange.webp",
+        "video/ButtonOk.webp",
+        "slot/Machine.webp",
+        "slot/Made.webp",
+        "slot/View.webp",
+        "slot/ViewShadow.webp",
+        "slot/Double.webp",
+        "slot/Spin.webp",
+        "slot/AutoOn.webp",
+        "slot/AutoOff.webp",
+        "common/BG.webp",
+    };
+    for (int i = 0; i < 2; ++i) {
+        names.push_back("video/Light" + std::to_string(i) + ".webp");
+        names.push_back("slot/Light" + std::to_string(i) + ".webp");
+    }
+    for (int i = 0; i < 3; ++i) {
+        names.push_back("video/Ani" + std::to_string(i) + ".webp");
+        names.push_back("slot/LineMade" + std::to_string(i + 1) + ".webp");
+        names.push_back("slot/BetPoinOff" + std::to_string(i + 1) + ".webp");
+    }
+    for (int i = 1; i <= 6; ++i) {
+        names.push_back("slot/Made" + std::to_string(i) + ".webp");
+        names.push_back("slot/BetPoinOn" + std::to_string(i) + ".webp");
+    }
+    return names;
+}
+
 const std::vector<std::string> soundEffects = {
     "snd/popup.ogg",       "snd/button.ogg",    "snd/command.ogg",        "snd/shuffle.ogg",      "snd/card_flip.ogg",
     "snd/chip_select.ogg", "snd/start.ogg",     "snd/next_game.ogg",      "snd/chip_down.ogg",    "snd/chip_send.ogg",
@@ -246,10 +302,18 @@ std::vector<SheetFrames> framesTheScreensName() {
             bigCards.frames.push_back(name);
         }
     }
+    SheetFrames ranks{"gfx/rank.plist", {}};
+    for (int code = 1; code <= 9; ++code) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Rank%.3d.webp", code);
+        ranks.frames.push_back(name);
+        std::snprintf(name, sizeof name, "Rank1%.2d.webp", code);
+        ranks.frames.push_back(name);
+    }
     SheetFrames symbols{"gfx/object.plist",
                         {"ObjectOrange.webp", "ObjectCherry.webp", "ObjectBar.webp", "Object7Blue.webp",
                          "Object7red.webp", "ObjectCrown.webp"}};
-    return {chip, cards, bigCards, symbols};
+    return {chip, cards, bigCards, ranks, symbols};
 }
 
 } // namespace
@@ -258,6 +322,13 @@ TEST(GameAssetNames, EveryPictureTheScreensNameExists) {
     ASSERT_FALSE(resourcesDir().empty()) << "LUMARO_RESOURCES is not set";
     const auto present = manifestSet();
     for (const auto& name : picturesTheScreensName()) {
+        EXPECT_TRUE(present.count(name)) << name << " is missing";
+    }
+}
+
+TEST(GameAssetNames, EveryPictureTheOtherTablesNameExists) {
+    const auto present = manifestSet();
+    for (const auto& name : picturesTheOtherTablesName()) {
         EXPECT_TRUE(present.count(name)) << name << " is missing";
     }
 }

@@ -77,11 +77,6 @@ void drawTable(const Canvas& c) {
         cairo_arc(cr, arcX, arcY, r, pi * 0.12, pi * 0.88);
         cairo_stroke(cr);
     }
-    TextStyle print;
-    print.size = 13;
-    print.fill = hex(0xf2d27a, 0.75);
-    print.letterSpacing = 2;
-    drawTextOnArc(c, "INSURANCE PAYS 2 TO 1", arcX, arcY, circleArc - 72, print);
     // Suits printed near the far corners.
     const Suit suits[4] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
     for (int i = 0; i < 4; ++i) {
@@ -91,12 +86,12 @@ void drawTable(const Canvas& c) {
     }
 }
 
+// The table's print, over the felt: the pay rule and the dealer's rule under the dealer's cards and the
+// insurance line inside the players' arc. This picture is 440 x 280 and lies with its middle 76 points above
+// the screen's centre, so the players' arc has its centre 14 points above the picture's top.
 void drawTablePrint(const Canvas& c) {
-    const double w = c.width();
-    // The lines follow the players' arc, whose centre lies 122 points above this picture (which is placed
-    // 154 points below that centre), and run under the dealer's cards.
-    const double cx = w / 2;
-    const double cy = -122;
+    const double cx = c.width() / 2.0;
+    const double cy = -14;
     TextStyle big;
     big.size = 18;
     big.goldFill = true;
@@ -109,6 +104,11 @@ void drawTablePrint(const Canvas& c) {
     small.fill = hex(0xf2d27a, 0.85);
     small.letterSpacing = 0.5;
     drawTextOnArc(c, "DEALER MUST DRAW TO 16 AND STAND ON ALL 17s", cx, cy, 190, small);
+    TextStyle insurance;
+    insurance.size = 13;
+    insurance.fill = hex(0xf2d27a, 0.75);
+    insurance.letterSpacing = 2;
+    drawTextOnArc(c, "INSURANCE PAYS 2 TO 1", cx, cy, circleArc - 72, insurance);
 }
 
 void drawBettingCircle(const Canvas& c) {
@@ -398,7 +398,7 @@ void drawBottomBar(const Canvas& c) {
 
 void addBlackjackArt(JobList& jobs) {
     addPicture(jobs, "blackjack_table/Table.webp", 480, 697, drawTable);
-    addPicture(jobs, "blackjack_table/WaterMark.webp", 440, 72, drawTablePrint);
+    addPicture(jobs, "blackjack_table/WaterMark.webp", 440, 280, drawTablePrint);
     addPicture(jobs, "roulette/BgCommand.webp", 480, 187, drawBottomBar);
     addPicture(jobs, "blackjack_table/ChipZone.webp", 70, 70, drawBettingCircle);
     addPicture(jobs, "blackjack_table/Info.webp", 90, 54, drawSeatPanel);

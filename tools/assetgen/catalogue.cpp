@@ -18,6 +18,9 @@ void addAllJobs(JobList& jobs) {
     addSeatArt(jobs);
     addDealerArt(jobs);
     addSlotSymbols(jobs);
+    addSlotArt(jobs);
+    addVideoPokerArt(jobs);
+    addBaccaratArt(jobs);
     addParticles(jobs);
     addFonts(jobs);
     addClassArt(jobs);

@@ -1,0 +1,217 @@
+// The baccarat table: the three betting zones and their blinking highlights, the Player and Banker plaques,
+// the computer seats' bet plates, the history board with its cell markers, and the Deal button.
+
+#include "tools/assetgen/catalogue.h"
+#include "tools/assetgen/picture_job.h"
+#include "tools/assetgen/widgets.h"
+
+#include <cmath>
+#include <string>
+
+namespace assetgen {
+
+namespace {
+
+// The zones picture is 400 x 190, centred 10 points below the screen's centre; in its own coordinates
+// (top-left origin) the touch areas are these rectangles.
+struct Box {
+    double x0, y0, x1, y1;
+};
+constexpr Box playerBar{81, 23, 129, 180};
+constexpr Box playerArm{2, 45, 81, 135};
+constexpr Box tieBox{172, 29, 241, 187};
+constexpr Box bankerBar{271, 23, 319, 180};
+constexpr Box bankerArm{319, 45, 398, 135};
+
+enum class Zone { Player, Banker, Tie };
+
+Color zoneColor(Zone zone) {
+    switch (zone) {
+        case Zone::Player:
+            return hex(0x1e5ac8);
+        case Zone::Banker:
+            return hex(0xc81e2a);
+        case Zone::Tie:
+            return hex(0x1d9a3c);
+    }
+    return hex(0xffffff);
+}
+
+void boxPath(cairo_t* cr, const Box& b, double grow = 0) {
+    roundedRect(cr, b.x0 - grow, b.y0 - grow, b.x1 - b.x0 + 2 * grow, b.y1 - b.y0 + 2 * grow, 8 + grow);
+}
+
+void zonePath(cairo_t* cr, Zone zone, double grow = 0) {
+    switch (zone) {
+        case Zone::Player:
+            boxPath(cr, playerBar, grow);
+            boxPath(cr, playerArm, grow);
+            break;
+        case Zone::Banker:
+            boxPath(cr, bankerBar, grow);
+            boxPath(cr, bankerArm, grow);
+            break;
+        case Zone::Tie:
+            boxPath(cr, tieBox, grow);
+            break;
+    }
+}
+
+TextStyle printLetters(double size) {
+    TextStyle style;
+    style.size = size;
+    style.fill = hex(0xfff6d8);
+    style.outline = hex(0x000000, 0.5);
+    style.outlineWidth = 0.8;
+    return style;
+}
+
+void drawZones(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    for (Zone zone : {Zone::Player, Zone::Banker, Zone::Tie}) {
+        const Color color = zoneColor(zone);
+        zonePath(cr, zone);
+        setColor(cr, withAlpha(color, 0.45));
+        cairo_fill(cr);
+        zonePath(cr, zone);
+        setColor(cr, hex(0xf2d27a, 0.9));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    const double armY = (playerArm.y0 + playerArm.y1) / 2;
+    drawText(c, "PLAYER", (playerArm.x0 + playerArm.x1) / 2, armY - 12, printLetters(14));
+    drawText(c, "1 : 1", (playerArm.x0 + playerArm.x1) / 2, armY + 12, printLetters(13));
+    drawText(c, "BANKER", (bankerArm.x0 + bankerArm.x1) / 2, armY - 12, printLetters(14));
+    drawText(c, "0.95 : 1", (bankerArm.x0 + bankerArm.x1) / 2, armY + 12, printLetters(12));
+    const double tieX = (tieBox.x0 + tieBox.x1) / 2;
+    drawText(c, "TIE", tieX, 80, printLetters(20));
+    drawText(c, "8 : 1", tieX, 108, printLetters(15));
+}
+
+void drawZoneHighlight(const Canvas& c, Zone zone) {
+    cairo_t* cr = c.cr();
+    dropShadow(
+        c,
+        [&](cairo_t* m) {
+            zonePath(m, zone);
+            cairo_set_line_width(m, 6);
+            cairo_stroke(m);
+        },
+        3, 0, 0, hex(0xfff080));
+    zonePath(cr, zone);
+    setColor(cr, hex(0xffffff, 0.18));
+    cairo_fill(cr);
+    zonePath(cr, zone);
+    setColor(cr, hex(0xfffbe0));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+// A plaque with the side's name and, towards the table's middle, the round field for its total.
+void drawPlaque(const Canvas& c, Zone zone, bool totalOnRight) {
+    const double w = c.width();
+    const double h = c.height();
+    const Tone tone = zone == Zone::Player ? Tone::Blue : Tone::Red;
+    drawButtonBody(c, 2, 2, w - 4, h - 6, (h - 6) / 2, tone);
+    const double totalX = totalOnRight ? w / 2 + 30 : w / 2 - 30;
+    const double wordX = totalOnRight ? (w / 2 + 30 - 18) / 2 + 2 : (w / 2 - 30 + 18 + w) / 2 - 2;
+    drawText(c, zone == Zone::Player ? "PLAYER" : "BANKER", wordX, 2 + (h - 6) / 2, buttonLetters(tone, 15));
+    cairo_t* cr = c.cr();
+    cairo_arc(cr, totalX, 2 + (h - 6) / 2, (h - 6) / 2 - 3, 0, 6.2832);
+    setColor(cr, hex(0x000000, 0.65));
+    cairo_fill_preserve(cr);
+    goldGradient(0, h).set(cr);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+void drawHistoryBoard(const Canvas& c) {
+    const double w = c.width();
+    const double h = c.height();
+    const double boardTop = 18;
+    cairo_t* cr = c.cr();
+    // The tab that pulls the board up.
+    roundedRect(cr, w / 2 - 24, 0, 48, boardTop + 10, 8);
+    goldGradient(0, boardTop).set(cr);
+    cairo_fill(cr);
+    cairo_move_to(cr, w / 2 - 8, 13);
+    cairo_line_to(cr, w / 2, 5);
+    cairo_line_to(cr, w / 2 + 8, 13);
+    setColor(cr, hex(0x3a2000));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 0, boardTop, w, h - boardTop);
+    Pattern::linear(0, boardTop, 0, h, {{0, hex(0x1a2a24)}, {1, hex(0x08120e)}}).set(cr);
+    cairo_fill(cr);
+    goldGradient(boardTop, boardTop + 3).set(cr);
+    cairo_rectangle(cr, 0, boardTop, w, 2.5);
+    cairo_fill(cr);
+    // The grid of 22 columns and 4 rows the results are written into (cell centres 21.93 apart across,
+    // 21 apart down, the lowest row 12 points above the bottom).
+    setColor(cr, hex(0xc9a24a, 0.35));
+    cairo_set_line_width(cr, 1);
+    for (int col = 0; col <= 22; ++col) {
+        const double x = 10 + 21.93 * col - 10.96;
+        cairo_move_to(cr, x, h - 12 - 63 - 10.5);
+        cairo_line_to(cr, x, h - 12 + 10.5);
+    }
+    for (int row = 0; row <= 4; ++row) {
+        const double y = h - 12 + 10.5 - 21 * row;
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, w, y);
+    }
+    cairo_stroke(cr);
+}
+
+void drawHistoryCell(const Canvas& c, Zone zone, const char* letter) {
+    cairo_t* cr = c.cr();
+    const double r = c.width() / 2.0 - 1;
+    cairo_arc(cr, r + 1, r + 1, r, 0, 6.2832);
+    Pattern::radial(r - 2, r - 2, 0, r * 1.3, {{0, lighter(zoneColor(zone), 0.4)}, {1, darker(zoneColor(zone), 0.3)}})
+        .set(cr);
+    cairo_fill_preserve(cr);
+    setColor(cr, hex(0xffffff, 0.8));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    TextStyle style;
+    style.size = r * 1.1;
+    style.fill = hex(0xffffff);
+    drawText(c, letter, r + 1, r + 1, style);
+}
+
+void drawSeatBetPlate(const Canvas& c) {
+    const double w = c.width();
+    const double h = c.height();
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 1, 1, w - 2, h - 2, (h - 2) / 2);
+    setColor(cr, hex(0x000000, 0.7));
+    cairo_fill_preserve(cr);
+    goldGradient(0, h).set(cr);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+}
+
+} // namespace
+
+void addBaccaratArt(JobList& jobs) {
+    addPicture(jobs, "baccarat/BettingZone.webp", 400, 190, drawZones);
+    addPicture(jobs, "baccarat/SelectPlayer.webp", 400, 190,
+               [](const Canvas& c) { drawZoneHighlight(c, Zone::Player); });
+    addPicture(jobs, "baccarat/SelectBanker.webp", 400, 190,
+               [](const Canvas& c) { drawZoneHighlight(c, Zone::Banker); });
+    addPicture(jobs, "baccarat/SelectTie.webp", 400, 190, [](const Canvas& c) { drawZoneHighlight(c, Zone::Tie); });
+    addPicture(jobs, "baccarat/TablePlayer.webp", 130, 40, [](const Canvas& c) { drawPlaque(c, Zone::Player, true); });
+    addPicture(jobs, "baccarat/TableBanker.webp", 130, 40, [](const Canvas& c) { drawPlaque(c, Zone::Banker, false); });
+    addPicture(jobs, "baccarat/Bet.webp", 84, 22, drawSeatBetPlate);
+    addPicture(jobs, "baccarat/History.webp", 480, 110, drawHistoryBoard);
+    addPicture(jobs, "baccarat/HistoryPlayer.webp", 18, 18,
+               [](const Canvas& c) { drawHistoryCell(c, Zone::Player, "P"); });
+    addPicture(jobs, "baccarat/HistoryBanker.webp", 18, 18,
+               [](const Canvas& c) { drawHistoryCell(c, Zone::Banker, "B"); });
+    addPicture(jobs, "baccarat/HistoryTie.webp", 18, 18, [](const Canvas& c) { drawHistoryCell(c, Zone::Tie, "T"); });
+    addPicture(jobs, "baccarat/ButtonDeal.webp", 150, 54,
+               [](const Canvas& c) { drawButton(c, Tone::Green, "DEAL", 21); });
+}
+
+} // namespace assetgen
