@@ -61,10 +61,11 @@ std::optional<HostValue> DesktopHost::call(std::string_view name, std::string_vi
                                            const std::vector<HostValue>& args) {
     log_->record("call", name, signature, args);
     if (name == "ump_getConsentProcessEnd") {
-        return HostValue(std::in_place_type<bool>, true); // the desktop asks for no consent
+        return std::optional<HostValue>(std::in_place, std::in_place_type<bool>,
+                                        true); // the desktop asks for no consent
     }
     if (name == "ump_getConsentOn") {
-        return HostValue(std::in_place_type<bool>, settings_.privacyOptions);
+        return std::optional<HostValue>(std::in_place, std::in_place_type<bool>, settings_.privacyOptions);
     }
     if (name == "doCharge") {
         const long long product = integerArg(args, 0);

@@ -61,10 +61,10 @@ public:
         std::lock_guard guard(lock_);
         calls_.push_back({std::string(name), std::string(signature), args});
         if (name == "ump_getConsentProcessEnd") {
-            return HostValue(std::in_place_type<bool>, consentEnded.load());
+            return std::optional<HostValue>(std::in_place, std::in_place_type<bool>, consentEnded.load());
         }
         if (signature == "()Z") {
-            return HostValue(std::in_place_type<bool>, false);
+            return std::optional<HostValue>(std::in_place, std::in_place_type<bool>, false);
         }
         return std::nullopt;
     }
