@@ -70,7 +70,7 @@ AllinLayer* AllinLayer::create() {
     return layer;
 }
 
-AllinLayer::AllinLayer() : eng::LayerColor({0, 0, 0, 255}, eng::Director::get().getWinSize()) {}
+AllinLayer::AllinLayer() = default;
 
 AllinLayer::~AllinLayer() {
     removeKeyListener();
@@ -105,6 +105,10 @@ void AllinLayer::buildScreen() {
     const eng::Vec2 origin = eng::Director::get().getVisibleOrigin();
     const float cx = origin.x + size.width / 2;
     const float cy = origin.y + size.height / 2;
+
+    // A black ground of its own: a coloured layer tints everything it holds.
+    setContentSize(eng::Director::get().getWinSize());
+    addChild(eng::LayerColor::create({0, 0, 0, 255}), -1);
 
     m_casino = namedSprite("allin/Casino00.webp");
     m_casino->setPosition(cx, cy + 50);

@@ -16,7 +16,7 @@ class Sprite;
 // a short intro it offers a free restart with 100,000 chips or the chip shop; on the 2nd and 4th of every
 // four visits a special offer opens instead. A purchase that changes the player's class ends in a
 // class-change celebration with fireworks and an offer to share a picture of it.
-class AllinLayer : public eng::LayerColor, public ScreenInfo {
+class AllinLayer : public eng::Layer, public ScreenInfo {
 public:
     static eng::Scene* createScene();
     static AllinLayer* create();
