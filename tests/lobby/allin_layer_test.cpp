@@ -50,6 +50,17 @@ TEST_F(AllinLayerTest, SpecialOfferOnTheSecondAndFourthOfEveryFourVisits) {
     }
 }
 
+TEST_F(AllinLayerTest, PicturesAreDrawnInTheirOwnColoursOnTheBlackGround) {
+    open();
+    // Colours multiply down the tree: nothing above the pictures may tint them.
+    for (const char* picture : {"allin/Casino00.webp", "allin/NoMore.webp", "allin/FreeChip.webp"}) {
+        const eng::Node* node = findNamed(allin, picture);
+        ASSERT_NE(node, nullptr) << picture;
+        for (const eng::Node* n = node->getParent(); n; n = n->getParent())
+            EXPECT_EQ(n->getColor(), eng::colors::White) << picture;
+    }
+}
+
 TEST_F(AllinLayerTest, ChoiceWaitsForTheIntro) {
     open();
     seconds(2.5f);
