@@ -1,0 +1,286 @@
+#include "blackjack/scene/blackjack_layer.h"
+
+#include "app/scene_flow.h"
+#include "app/sound.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "engine/sprite_frame.h"
+#include "frame/comma_number.h"
+#include "frame/popup_rules.h"
+#include "state/grades.h"
+#include "state/player_state.h"
+
+#include <json/value.h>
+
+namespace {
+
+constexpr const char* kCardSheet = "gfx/card.plist";
+constexpr const char* kTimer = "cb_BlackjackTimer";
+constexpr int kMessageBarTicks = 10;
+
+} // namespace
+
+eng::Scene* BlackjackLayer::createScene() {
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+BlackjackLayer* BlackjackLayer::create() {
+    auto* layer = new BlackjackLayer();
+    layer->initTable();
+    return layer;
+}
+
+BlackjackLayer::BlackjackLayer() = default;
+
+BlackjackLayer::~BlackjackLayer() {
+    removeKeyListener();
+}
+
+bool BlackjackLayer::initTable() {
+    GameBaseLayer::init(true);
+    m_cTableKind = 1;
+    m_places = TablePlaces({cx(), cy()});
+    eng::SpriteFrameCache::get().addSpriteFramesWithFile(kCardSheet);
+
+    buildTable();
+    buildButtons();
+    buildSeats();
+    buildMarkers();
+    buildGuides();
+    buildInsurancePopup();
+
+    auto key = std::make_shared<eng::KeyListener>();
+    key->onKeyPressed = [this](int keyCode) { cb_keyPressed(keyCode); };
+    m_keyListener = eng::Director::get().getEventDispatcher().addKeyListener(key, this);
+
+    m_rules.enter_table();
+    syncLook();
+    schedule([this](float dt) { cb_BlackjackTimer(dt); }, kTimer, 0.1f);
+    scheduleUpdate();
+    return true;
+}
+
+void BlackjackLayer::removeKeyListener() {
+    if (m_keyListener != 0 && !eng::Director::isDestroyed())
+        eng::Director::get().getEventDispatcher().removeListener(m_keyListener);
+    m_keyListener = 0;
+}
+
+void BlackjackLayer::cb_BlackjackTimer(float dt) {
+    (void)dt;
+    if (isMessageBarVisible())
+        messageBarTick(kMessageBarTicks);
+    m_rules.cb_BlackjackTimer();
+    const BlackjackTable& t = m_rules.table();
+    if (ex_cPopupType == kPopupNone) {
+        if (t.gameState == BJ_STATE_SEARCH)
+            moveSearchPicture(t.tick);
+        else if (t.gameState == BJ_STATE_LEVELUP)
+            lvlBannerBlink(t.tick);
+    }
+    syncLook();
+}
+
+void BlackjackLayer::update(float dt) {
+    (void)dt;
+    syncLook();
+}
+
+void BlackjackLayer::cb_chipbtn_touched(eng::UIButton* sender, eng::TouchPhase phase) {
+    if (sender->getTag() < kBetCircleTag) {
+        m_chipRack.cb_chipbtn_touched(sender, phase);
+        return;
+    }
+    if (phase == eng::TouchPhase::Ended && ex_cPopupType == kPopupNone)
+        m_rules.user_bet_touched();
+}
+
+void BlackjackLayer::cb_gamebtn_touched(eng::MenuItem* sender) {
+    m_rules.cb_gamebtn_touched(sender->getTag());
+}
+
+void BlackjackLayer::cb_keyPressed(int keyCode) {
+    if (keyCode != eng::KeyBack || m_leaving)
+        return;
+    // With nothing in front the back key asks whether to leave, as the top bar's back button does.
+    if (ex_cPopupType == kPopupNone && !isLvlUpShowing()) {
+        if (m_topMenu->isEnabled())
+            popup_visible(kPopupLeaveTable, true);
+        return;
+    }
+    backPress();
+}
+
+void BlackjackLayer::popup_visible(char type, bool closable) {
+    m_cState = m_rules.table().gameState;
+    GameBaseLayer::popup_visible(type, closable);
+    if (type == kPopupTypeInsurance) {
+        m_popupWindow->setPosition(cx(), cy());
+        m_popupWindow->setPreferredSize({360, 360});
+        m_insuranceText->setVisible(true);
+        m_insuranceDealer->setVisible(true);
+        m_yesButton->setPosition(cx() + 80, cy() - 120);
+        m_noButton->setPosition(cx() - 80, cy() - 120);
+        m_yesNoMenu->setVisible(true);
+        liftDealerCards(true);
+    }
+    m_rules.popup_opened();
+    syncLook();
+}
+
+void BlackjackLayer::popup_disable() {
+    if (ex_cPopupType == kPopupTypeInsurance) {
+        m_insuranceText->setVisible(false);
+        m_insuranceDealer->setVisible(false);
+        m_yesNoMenu->setVisible(false); // no in-popup advertisement was shown for it
+        liftDealerCards(false);
+    }
+    m_cState = m_rules.table().gameState;
+    GameBaseLayer::popup_disable();
+    m_rules.popup_closed();
+    syncLook();
+}
+
+void BlackjackLayer::popupbtn_touched(int tag) {
+    m_rules.popupbtn_touched(tag);
+    syncLook();
+}
+
+void BlackjackLayer::lvlbtn_touched() {
+    GameBaseLayer::lvlbtn_touched();
+    m_rules.lvlbtn_touched();
+    syncLook();
+}
+
+bool BlackjackLayer::isTopMenuEnabled() const {
+    return m_topMenu->isEnabled();
+}
+
+void BlackjackLayer::setTopMenuEnabled(bool enabled) {
+    m_topMenu->setEnabled(enabled);
+    // The dimmer the class-select popup left up during the table's early states goes with it.
+    if (enabled && ex_cPopupType == kPopupNone)
+        m_dimmer->setVisible(false);
+}
+
+void BlackjackLayer::hideMessageBar() {
+    m_msgBar->setVisible(false);
+}
+
+void BlackjackLayer::showWin(std::int32_t amount, std::int32_t step) {
+    setPlusMoney(amount);
+    m_nCountStep = step;
+}
+
+void BlackjackLayer::playSound(const char* file) {
+    playEffect(file);
+}
+
+void BlackjackLayer::stopSounds() {
+    stopEffect();
+}
+
+void BlackjackLayer::applyNewGrade() {
+    set_minmax_bet();
+    setUIGrade();
+    setGrade();
+    setNextBackGroud();
+    setPopupBettingChip();
+    setLvlMoneyTxt();
+    setMaxMinBetTxt(ex_nMinBet, ex_nMaxBet);
+    view_user_ownmoney();
+    m_msgBarMaxBet->setString("Max Bet " + commaNumber(ex_nMaxBet));
+}
+
+void BlackjackLayer::rebuildDealer() {
+    const std::string picture = "dealer/Dealer" + std::to_string(current_grade() + 1) + ".webp";
+    if (m_dealer)
+        m_dealer->removeFromParent();
+    m_dealer = namedSprite(picture);
+    m_dealer->setPosition(cx(), cy() + 230);
+    addChild(m_dealer, 2);
+    if (m_insuranceDealer)
+        m_insuranceDealer->removeFromParent();
+    m_insuranceDealer = namedSprite(picture);
+    m_insuranceDealer->setPosition(cx(), cy() + 100);
+    m_insuranceDealer->setVisible(false);
+    addChild(m_insuranceDealer, 52);
+}
+
+void BlackjackLayer::leaveTable() {
+    if (m_leaving)
+        return;
+    pre_replaceScene();
+    scheduleOnce([this](float dt) { cb_replaceTimer(dt); }, "cb_replaceTimer", 0.4f);
+}
+
+void BlackjackLayer::pre_replaceScene() {
+    m_rules.pre_replaceScene(); // a stake still in betting goes back to the balance
+    m_leaving = true;
+    GameBaseLayer::pre_replaceScene();
+    removeKeyListener();
+    unschedule(kTimer);
+    unscheduleUpdate();
+    for (eng::Node* animated : {static_cast<eng::Node*>(m_turnPointer), static_cast<eng::Node*>(m_circleGuide),
+                                static_cast<eng::Node*>(m_betPointer), static_cast<eng::Node*>(m_finger),
+                                static_cast<eng::Node*>(m_shuffleCard), static_cast<eng::Node*>(m_shoeCard)})
+        if (animated)
+            animated->stopAllActions();
+    m_buttonMenu->setEnabled(false);
+    m_topMenu->setEnabled(false);
+    eng::SpriteFrameCache::get().removeSpriteFramesFromFile(kCardSheet);
+}
+
+void BlackjackLayer::cb_replaceTimer(float dt) {
+    (void)dt;
+    replace_screen(ex_lMyMoney < ex_nChipInfo[0] ? Screen::Allin : Screen::Select);
+}
+
+void BlackjackLayer::dumpScreen(Json::Value& out) const {
+    GameBaseLayer::dumpScreen(out);
+    const BlackjackTable& t = m_rules.table();
+    Json::Value& table = out["blackjack"];
+    for (int s = 0; s < kSeatCount; ++s) {
+        Json::Value seat;
+        for (int h = 0; h < kHandsPerSeat; ++h) {
+            Json::Value hand;
+            Json::Value cards(Json::arrayValue);
+            for (int i = 0; i < kCardsPerHand && t.card[s][h][i] != kNoCard; ++i)
+                cards.append(t.card[s][h][i]);
+            hand["cards"] = cards;
+            hand["total"] = t.total[s][h];
+            hand["bet"] = t.bet[s][h];
+            hand["doubled"] = t.doubled[s][h] != 0;
+            seat["hands"].append(hand);
+        }
+        seat["insurance"] = t.insurance[s];
+        seat["blackjack"] = t.blackjack[s] != 0;
+        if (s != kUserSeat) {
+            seat["name"] = t.others[s].name;
+            seat["money"] = static_cast<Json::Int64>(t.others[s].money);
+        }
+        table["seats"].append(seat);
+    }
+    Json::Value dealer(Json::arrayValue);
+    for (int i = 0; i < kDealerCardCount && t.dealerCard[i] != kNoCard; ++i)
+        dealer.append(t.dealerCard[i]);
+    table["dealerCards"] = dealer;
+    table["dealerTotal"] = t.dealerTotal;
+    table["dealerBlackjack"] = t.blackjack[kDealerSeat] != 0;
+    table["currentSeat"] = t.curSeat;
+    table["currentHand"] = t.curHand;
+    table["shoePosition"] = t.shoePos;
+    table["remaining"] = kShoeSize - t.shoePos;
+    table["dealRequested"] = t.dealRequested != 0;
+    static const char* const kModes[] = {"hidden", "inactive", "active"};
+    for (int tag = 0; tag < kTableButtonCount; ++tag) {
+        const ButtonLook& button = t.look.buttons[tag];
+        Json::Value b;
+        b["look"] = kModes[static_cast<int>(button.mode)];
+        b["enabled"] = button.enabled;
+        table["buttons"].append(b);
+    }
+}

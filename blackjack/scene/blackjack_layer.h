@@ -1,0 +1,167 @@
+#pragma once
+
+#include "blackjack/rules/blackjack_rules.h"
+#include "blackjack/rules/blackjack_view.h"
+#include "blackjack/scene/table_places.h"
+#include "frame/game_base_layer.h"
+
+#include <array>
+#include <vector>
+
+namespace eng {
+class Label;
+class Scene;
+class Sprite;
+class UIButton;
+} // namespace eng
+
+// The blackjack table: five seats around the dealer, the shoe, the seven table buttons and the chip rack.
+// The game itself is BlackjackRules; this layer draws what the rules' look says, flies the cards and chips
+// the rules ask for and tells the rules when they land, and passes the frame's callbacks on.
+class BlackjackLayer : public GameBaseLayer, public BlackjackView {
+public:
+    static eng::Scene* createScene();
+    static BlackjackLayer* create();
+
+    // --- CasinoBaseLayer --------------------------------------------------------------------------------
+    void pre_replaceScene() override;
+    void popup_visible(char type, bool closable) override;
+    void popup_disable() override;
+    void popupbtn_touched(int tag) override;
+    void lvlbtn_touched() override;
+
+    // --- ScreenInfo -------------------------------------------------------------------------------------
+    const char* screenName() const override { return "BlackjackLayer"; }
+    int screenState() const override { return m_rules.table().gameState; }
+    int screenTick() const override { return m_rules.table().tick; }
+    void dumpScreen(Json::Value& out) const override;
+
+    // --- framework callbacks ----------------------------------------------------------------------------
+    void cb_BlackjackTimer(float dt);
+    void cb_chipbtn_touched(eng::UIButton* sender, eng::TouchPhase phase);
+    void cb_gamebtn_touched(eng::MenuItem* sender);
+    void cb_keyPressed(int keyCode);
+    void cb_replaceTimer(float dt);
+    void update(float dt) override;
+
+    BlackjackRules& rules() { return m_rules; }
+    const BlackjackRules& rules() const { return m_rules; }
+
+    // --- BlackjackView ----------------------------------------------------------------------------------
+    void flyCard(const CardFlight& flight) override;
+    void flyChips(const ChipFlight& flight) override;
+    void peekHoleCard() override;
+    void startShuffleLoop() override;
+    void stopShuffleLoop() override;
+    void removeAllCards() override;
+    void hideAllCards() override;
+    void moveSplitCard(int place, int seat, int hand) override;
+    void seatChanged(int seat) override;
+    void playSound(const char* file) override;
+    void stopSounds() override;
+    void openPopup(int type, bool closable) override { popup_visible(static_cast<char>(type), closable); }
+    void closePopup() override { popup_disable(); }
+    bool isTopMenuEnabled() const override;
+    void setTopMenuEnabled(bool enabled) override;
+    void showMessageBar(int kind) override { setMessageBar(kind); }
+    void hideMessageBar() override;
+    void refreshBalance() override { view_user_ownmoney(); }
+    void showWin(std::int32_t amount, std::int32_t step) override;
+    int selectedChip() const override { return m_chipRack.selected(); }
+    void enableChipRack(bool enable) override { reset_betChip_btn(enable); }
+    void showSelectedChipText() override { view_selectbetChipTxt(); }
+    void buildChipRack() override { setBettingChip(); }
+    void moveChipMark() override { setChipMark(); }
+    void startLevelUp() override { setLvlUp(); }
+    void applyNewGrade() override;
+    void rebuildDealer() override;
+    void leaveTable() override;
+
+protected:
+    BlackjackLayer();
+    ~BlackjackLayer() override;
+    bool initTable();
+
+private:
+    // Building (blackjack_layer_build.cpp).
+    void buildTable();
+    void buildButtons();
+    void buildSeats();
+    void buildMarkers();
+    void buildGuides();
+    void buildInsurancePopup();
+
+    // Mirroring the rules' look (blackjack_layer_look.cpp).
+    void syncLook();
+    void syncButtons();
+    void syncMarkers();
+    void syncSeats();
+    void syncStacks();
+    void syncLabels();
+    void syncGuides();
+    void moveSearchPicture(int tick);
+
+    // Flights (blackjack_layer_flights.cpp).
+    eng::Node* makeChipStack(std::int64_t amount, eng::Vec2 at, int z);
+    void flyPayoutHome(const ChipFlight& flight, eng::Node* payout);
+    void landCard(const CardFlight& flight, eng::Vec2 at);
+    void liftDealerCards(bool lifted);
+
+    void removeKeyListener();
+
+    BlackjackRules m_rules{*this};
+    TablePlaces m_places{{0, 0}};
+    eng::ListenerId m_keyListener = 0;
+    bool m_leaving = false;
+
+    // The table.
+    eng::Sprite* m_dealer = nullptr;
+    eng::Label* m_dealerCount = nullptr;
+    eng::Label* m_remainLabel = nullptr;
+    eng::Sprite* m_shoeCard = nullptr;    // the card at the shoe mouth
+    eng::Sprite* m_shuffleCard = nullptr; // its copy that rocks during the shuffle
+    eng::Sprite* m_holeBack = nullptr;    // the dealer's face-down card
+    eng::UIButton* m_userCircle = nullptr;
+    eng::Label* m_betCaption = nullptr;
+    eng::Label* m_totalLabel = nullptr;
+
+    // Buttons and their grey copies, by tag.
+    eng::Menu* m_buttonMenu = nullptr;
+    std::array<eng::MenuItemImage*, kTableButtonCount> m_buttons{};
+    std::array<eng::Sprite*, kTableButtonCount> m_greyButtons{};
+    bool m_dealPulsing = false;
+
+    // Seats.
+    std::array<eng::Sprite*, kSeatCount> m_panels{};
+    std::array<eng::Sprite*, kSeatCount> m_faces{};
+    std::array<eng::Sprite*, kSeatCount> m_bubbles{};
+    std::array<std::int8_t, kSeatCount> m_bubbleShown{};
+    std::array<eng::Label*, kSeatCount> m_stakeLabels{};
+    std::array<std::array<eng::Sprite*, kHandsPerSeat>, kSeatCount> m_anchors{};
+    std::array<std::array<eng::Label*, kHandsPerSeat>, kSeatCount> m_handLabels{};
+
+    // Chips lying on the table, and what they show.
+    eng::Sprite* m_stacks[kSeatCount][kHandsPerSeat][kSlotsPerHand] = {};
+    std::int32_t m_stackAmounts[kSeatCount][kHandsPerSeat][kSlotsPerHand] = {};
+
+    // Markers, signs and results.
+    std::array<eng::Sprite*, kMarkerCount> m_markers{};
+    std::array<std::array<eng::Sprite*, 2>, kSeatCount + 1> m_blackjackSigns{};
+    std::array<eng::Sprite*, kSeatCount> m_winBack{};
+    std::array<eng::Sprite*, kSeatCount> m_winFront{};
+    std::array<eng::Sprite*, kSeatCount> m_lose{};
+    std::array<eng::Sprite*, kSeatCount> m_push{};
+    std::array<SeatResult, kSeatCount> m_resultShown{};
+    eng::Sprite* m_turnPointer = nullptr;
+    eng::Sprite* m_circleGuide = nullptr;
+    eng::Sprite* m_betPointer = nullptr;
+    eng::Sprite* m_finger = nullptr;
+    eng::Sprite* m_search[2] = {};
+
+    // Cards on the table this game, by card place.
+    std::vector<eng::Sprite*> m_cards;
+
+    // The insurance question.
+    eng::Label* m_insuranceText = nullptr;
+    eng::Sprite* m_insuranceDealer = nullptr;
+};
