@@ -39,8 +39,22 @@ std::string_view callbackSignature(std::string_view name) {
     return "";
 }
 
-HostValue integer(long long value) {
-    return HostValue(std::in_place_type<long long>, value);
+// Arguments are built one by one: lists of variants copied from braces trip the optimiser's
+// uninitialised-use warning.
+std::vector<HostValue> integers(std::initializer_list<long long> values) {
+    std::vector<HostValue> args;
+    for (long long v : values) {
+        args.emplace_back(std::in_place_type<long long>, v);
+    }
+    return args;
+}
+
+std::vector<HostValue> texts(std::initializer_list<std::string> values) {
+    std::vector<HostValue> args;
+    for (const std::string& v : values) {
+        args.emplace_back(std::in_place_type<std::string>, v);
+    }
+    return args;
 }
 
 } // namespace
@@ -73,11 +87,11 @@ std::optional<HostValue> DesktopHost::call(std::string_view name, std::string_vi
             std::cerr << "[host] there is no product " << product << "\n";
             return std::nullopt;
         }
-        answerLater(settings_.creditDelaySeconds, "setCharge", {integer(settings_.products[product].chips)});
+        answerLater(settings_.creditDelaySeconds, "setCharge", integers({settings_.products[product].chips}));
     } else if (name == "doRewardAdOn") {
-        answerLater(settings_.creditDelaySeconds, "setRewardAd", {integer(settings_.rewardedVideoChips)});
+        answerLater(settings_.creditDelaySeconds, "setRewardAd", integers({settings_.rewardedVideoChips}));
     } else if (name == "doLogin" || name == "doLogout") {
-        answerLater(0, "setGooPlayMessage", {integer(kMsgSignIn), integer(name == "doLogin" ? 1 : 0)});
+        answerLater(0, "setGooPlayMessage", integers({kMsgSignIn, name == "doLogin" ? 1 : 0}));
     } else if (name == "doCaptureScreen") {
         const int x = static_cast<int>(integerArg(args, 0));
         const int y = static_cast<int>(integerArg(args, 1));
@@ -120,9 +134,8 @@ bool DesktopHost::deliverCallback(const std::string& name, const std::vector<Hos
 }
 
 void DesktopHost::sendStartCallbacks(const HostLanguage& language) {
-    deliverCallback("setCountryLang", {HostValue(std::in_place_type<std::string>, language.code),
-                                       HostValue(std::in_place_type<std::string>, language.locale)});
-    deliverCallback("setChargePrices", {HostValue(std::in_place_type<std::string>, priceText())});
+    deliverCallback("setCountryLang", texts({language.code, language.locale}));
+    deliverCallback("setChargePrices", texts({priceText()}));
 }
 
 void DesktopHost::answerLater(double delay, std::string name, std::vector<HostValue> args) {
@@ -171,7 +184,7 @@ void DesktopHost::captureAndAnswer(int x, int y, int width, int height) {
         std::cerr << "[host] nothing to capture at " << x << "," << y << " " << width << "x" << height << "\n";
         return;
     }
-    const long long length = static_cast<long long>(png.size());
-    answerLater(0, "bitmapData",
-                {HostValue(std::in_place_type<std::string>, std::string(png.begin(), png.end())), integer(length)});
+    std::vector<HostValue> args = texts({std::string(png.begin(), png.end())});
+    args.emplace_back(std::in_place_type<long long>, static_cast<long long>(png.size()));
+    answerLater(0, "bitmapData", std::move(args));
 }

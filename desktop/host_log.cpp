@@ -79,7 +79,10 @@ void appendValue(std::string& out, const HostValue& value) {
         if (isText(bytes)) {
             appendQuoted(out, bytes);
         } else {
-            appendQuoted(out, "<" + std::to_string(bytes.size()) + " bytes>");
+            std::string size = "<";
+            size += std::to_string(bytes.size());
+            size += " bytes>";
+            appendQuoted(out, size);
         }
     }
 }
