@@ -204,7 +204,7 @@ std::vector<std::string> picturesTheScreensName() {
     return names;
 }
 
-// The baccarat, video poker and slot machine screens.
+// The baccarat, roulette, video poker and slot machine screens.
 std::vector<std::string> picturesTheOtherTablesName() {
     std::vector<std::string> names = {
         "baccarat/BettingZone.webp",

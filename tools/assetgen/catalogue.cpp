@@ -21,6 +21,7 @@ void addAllJobs(JobList& jobs) {
     addSlotArt(jobs);
     addVideoPokerArt(jobs);
     addBaccaratArt(jobs);
+    addRouletteArt(jobs);
     addParticles(jobs);
     addFonts(jobs);
     addClassArt(jobs);

@@ -28,5 +28,6 @@ void addBonusArt(JobList& jobs);      // bonus_art.cpp
 void addSlotArt(JobList& jobs);       // slot_art.cpp
 void addVideoPokerArt(JobList& jobs); // video_art.cpp
 void addBaccaratArt(JobList& jobs);   // baccarat_art.cpp
+void addRouletteArt(JobList& jobs);   // roulette_art.cpp
 
 } // namespace assetgen
