@@ -1,0 +1,217 @@
+#include "blackjack_layer_fixture.h"
+
+#include "blackjack/rules/hand_count.h"
+#include "engine/sprite.h"
+
+#include <json/value.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float cx = 240, cy = 400; // the design area's centre
+
+bool is_card_face(const eng::Node* node) {
+    const std::string& name = node->getName();
+    return name.size() == 8 && std::string("CDHS").find(name[0]) != std::string::npos && name.ends_with(".webp");
+}
+
+bool near(eng::Vec2 a, eng::Vec2 b) {
+    return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f;
+}
+
+class BlackjackTableScene : public BlackjackLayerTest {
+protected:
+    std::vector<eng::Node*> children_named(const std::string& name) const {
+        std::vector<eng::Node*> found;
+        for (eng::Node* child : table->getChildren())
+            if (child->getName() == name)
+                found.push_back(child);
+        return found;
+    }
+    std::vector<eng::Node*> card_faces() const {
+        std::vector<eng::Node*> found;
+        for (eng::Node* child : table->getChildren())
+            if (is_card_face(child))
+                found.push_back(child);
+        return found;
+    }
+    eng::Node* card_tagged(int tag) const {
+        for (eng::Node* card : card_faces())
+            if (card->getTag() == tag)
+                return card;
+        return nullptr;
+    }
+    // Arranges the next deal: two cards per seat, the dealer's up and hole card, then the cards of play.
+    void arrange(const std::vector<std::string>& seats, const std::string& dealer,
+                 const std::vector<std::string>& play = {}) {
+        std::vector<std::string> ranks;
+        for (int round = 0; round < 2; ++round) {
+            for (int s = 0; s < kSeatCount; ++s)
+                ranks.push_back(seats[s].substr(round, 1));
+            ranks.push_back(dealer.substr(round, 1));
+        }
+        ranks.insert(ranks.end(), play.begin(), play.end());
+        static const std::string kRanks = "A23456789TJQK";
+        for (std::size_t i = 0; i < ranks.size(); ++i)
+            t().shoe[t().shoePos + i] = static_cast<std::int8_t>(kRanks.find(ranks[i][0]));
+        table->rules().card_first_get_12();
+    }
+    // The user's stake by a tap on the circle (chip 2 of row 1 at grade 0: 5,000), then Deal.
+    void stake_and_deal() {
+        tap({cx, cy - 120});
+        ASSERT_TRUE(until([&] { return t().look.buttons[BTN_DEAL].enabled; }, 1));
+        tap({360, 38});
+        ASSERT_TRUE(until([&] { return t().gameState >= BJ_STATE_INSURANCE; }, 15));
+    }
+    bool offered(int tag) { return t().look.buttons[tag].mode == ButtonMode::Active && t().look.buttons[tag].enabled; }
+};
+
+TEST_F(BlackjackTableScene, OpensBehindTheClassPopupThenSeatsFourPlayers) {
+    EXPECT_EQ(ex_cPopupType, kPopupTypeClassSelect);
+    EXPECT_EQ(table->screenState(), BJ_STATE_CLASS_SELECT);
+    open_table();
+    EXPECT_EQ(children_named("blackjack_table/Info.webp").size(), 4u);
+    for (eng::Node* panel : children_named("blackjack_table/Info.webp"))
+        EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(table->isTopMenuEnabled());
+}
+
+TEST_F(BlackjackTableScene, SeatZeroHasRoomForTwoHandsOnly) {
+    const std::vector<eng::Node*> places = children_named("blackjack_table/PointBox.webp");
+    EXPECT_EQ(places.size(), 14u);
+    for (eng::Node* place : places)
+        EXPECT_FALSE(near(place->getPosition(), {cx + 196, cy + 14 + 108})) << "no third hand for seat 0";
+    bool seatFourThird = false;
+    for (eng::Node* place : places)
+        seatFourThird = seatFourThird || near(place->getPosition(), {cx - 196, cy + 14 + 108});
+    EXPECT_TRUE(seatFourThird);
+}
+
+TEST_F(BlackjackTableScene, AStakeCountsOnceItsChipsLandOnTheCircle) {
+    open_table();
+    tap({cx, cy - 120});
+    EXPECT_EQ(t().bet[kUserSeat][0], 5000);
+    EXPECT_FALSE(t().look.buttons[BTN_DEAL].enabled) << "while the chips fly";
+    seconds(0.25f);
+    EXPECT_TRUE(offered(BTN_DEAL));
+    EXPECT_TRUE(offered(BTN_REBET));
+    EXPECT_EQ(t().look.stacks[kUserSeat][0][0], 5000);
+}
+
+TEST_F(BlackjackTableScene, TheFirstDealLandsTwelveCardsAtTheirPlaces) {
+    open_table();
+    arrange({"T7", "T8", "95", "T9", "97"}, "T6");
+    stake_and_deal();
+    EXPECT_EQ(card_faces().size(), 12u);
+    // The user's hand 0 lies at (cx, cy - 46): its two cards 6 either side, 26 below, at 0.6.
+    eng::Node* first = card_tagged(200);
+    eng::Node* second = card_tagged(201);
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(near(first->getPosition(), {cx - 6, cy - 72}));
+    EXPECT_TRUE(near(second->getPosition(), {cx + 6, cy - 72}));
+    EXPECT_FLOAT_EQ(first->getScale(), 0.6f);
+    eng::Node* up = card_tagged(500);
+    eng::Node* hole = card_tagged(501);
+    ASSERT_TRUE(up && hole);
+    EXPECT_TRUE(near(up->getPosition(), {cx - 8, cy + 102}));
+    EXPECT_TRUE(near(hole->getPosition(), {cx + 8, cy + 102}));
+    EXPECT_FALSE(hole->isVisible()) << "the hole card lies face down";
+    ASSERT_EQ(children_named("back.webp").size(), 1u);
+    EXPECT_TRUE(children_named("back.webp")[0]->isVisible());
+    EXPECT_EQ(t().shoePos, 12);
+}
+
+TEST_F(BlackjackTableScene, AHitCardFansTheHandAndTheStandButtonEndsTheTurn) {
+    open_table();
+    arrange({"T7", "T8", "52", "T9", "97"}, "T7", {"4", "K"});
+    stake_and_deal();
+    ASSERT_TRUE(until([&] { return offered(BTN_HIT); }, 10));
+    tap({415, 38});
+    ASSERT_TRUE(until([&] { return t().curCards == 3; }, 3));
+    seconds(0.2f);
+    EXPECT_TRUE(near(card_tagged(200)->getPosition(), {cx - 12, cy - 72}));
+    EXPECT_TRUE(near(card_tagged(201)->getPosition(), {cx, cy - 72}));
+    EXPECT_TRUE(near(card_tagged(202)->getPosition(), {cx + 12, cy - 72}));
+    ASSERT_TRUE(until([&] { return offered(BTN_STAND); }, 3));
+    tap({295, 38}); // 11 against the dealer's 17
+    ASSERT_TRUE(until([&] { return t().gameState == BJ_STATE_BETTING; }, 30));
+    EXPECT_EQ(ex_lMyMoney, 100000 - 5000);
+}
+
+TEST_F(BlackjackTableScene, AWinIsPaidWhenItsChipsArriveAndTheNextGameOpens) {
+    open_table();
+    arrange({"T7", "T8", "T9", "T9", "97"}, "T7");
+    stake_and_deal();
+    ASSERT_TRUE(until([&] { return offered(BTN_STAND); }, 15));
+    tap({295, 38});
+    ASSERT_TRUE(until([&] { return t().gameState == BJ_STATE_SETTLEMENT; }, 15));
+    EXPECT_EQ(ex_lMyMoney, 95000);
+    ASSERT_TRUE(until([&] { return ex_lMyMoney == 105000; }, 6));
+    EXPECT_EQ(t().gameState, BJ_STATE_SETTLEMENT) << "the payout lands before the game ends";
+    ASSERT_TRUE(until([&] { return t().gameState == BJ_STATE_BETTING; }, 10));
+    EXPECT_TRUE(card_faces().empty());
+}
+
+TEST_F(BlackjackTableScene, TheInsuranceQuestionLiftsTheDealersCardsAboveIt) {
+    open_table();
+    arrange({"T7", "T8", "T9", "T9", "97"}, "A7");
+    stake_and_deal();
+    ASSERT_TRUE(until([&] { return ex_cPopupType == kPopupTypeInsurance; }, 2));
+    eng::Node* up = card_tagged(500);
+    eng::Node* back = children_named("back.webp")[0];
+    EXPECT_TRUE(near(up->getPosition(), {cx - 8, cy + 10}));
+    EXPECT_TRUE(near(back->getPosition(), {cx + 8, cy + 10}));
+    EXPECT_GT(up->getLocalZOrder(), 52);
+    EXPECT_GT(back->getLocalZOrder(), 52);
+    const int tick = t().tick;
+    seconds(2);
+    EXPECT_EQ(t().tick, tick);
+    table->popupbtn_touched(kPopupNo);
+    EXPECT_EQ(ex_cPopupType, 0);
+    EXPECT_TRUE(near(up->getPosition(), {cx - 8, cy + 102}));
+    EXPECT_LT(up->getLocalZOrder(), 50);
+}
+
+TEST_F(BlackjackTableScene, LeavingWhileBettingReturnsTheStakeAndGoesToSelect) {
+    open_table();
+    tap({cx, cy - 120});
+    seconds(0.3f);
+    ASSERT_EQ(ex_lMyMoney, 95000);
+    backKey();
+    ASSERT_EQ(ex_cPopupType, kPopupTypeLeaveTable);
+    table->popupbtn_touched(kPopupYes);
+    EXPECT_EQ(ex_lMyMoney, 100000);
+    seconds(0.5f);
+    EXPECT_EQ(front(), "SelectLayer");
+}
+
+TEST_F(BlackjackTableScene, RunningOutOfChipsLeavesForTheOutOfChipsScreen) {
+    ex_lMyMoney = 5050;
+    table->refreshBalance();
+    open_table();
+    arrange({"T7", "T8", "T5", "T9", "97"}, "T9");
+    stake_and_deal();
+    ASSERT_TRUE(until([&] { return offered(BTN_STAND); }, 15));
+    tap({295, 38});
+    ASSERT_TRUE(until([&] { return front() == "AllinLayer"; }, 30));
+    EXPECT_EQ(ex_lMyMoney, 50);
+}
+
+TEST_F(BlackjackTableScene, TheDumpCarriesTheTable) {
+    open_table();
+    arrange({"T7", "T8", "95", "T9", "97"}, "T6");
+    stake_and_deal();
+    Json::Value out;
+    table->dumpScreen(out);
+    const Json::Value& seats = out["blackjack"]["seats"];
+    ASSERT_EQ(seats.size(), 5u);
+    EXPECT_EQ(seats[kUserSeat]["hands"][0]["bet"].asInt(), 5000);
+    EXPECT_EQ(seats[kUserSeat]["hands"][0]["total"].asInt(), 14);
+    EXPECT_EQ(out["blackjack"]["dealerCards"].size(), 2u);
+    EXPECT_EQ(out["blackjack"]["remaining"].asInt(), 300);
+}
+
+} // namespace
