@@ -1,4 +1,4 @@
-# Plays the lobby road through the lumaro program headless and checks what the dumps and the save files
+# Plays the lobby road (and a visit to the blackjack table) through the lumaro program headless and checks what the dumps and the save files
 # say: the daily bonus credited and saved, the title bonus waiting, the free restart's 100,000 chips.
 # Arguments: LUMARO (the program), RESOURCES, WORK (a scratch folder), SCRIPTS (this folder).
 
