@@ -26,6 +26,8 @@ void BlackjackRules::enter_table() {
 }
 
 void BlackjackRules::pre_replaceScene() {
+    if (t_.leaving)
+        return; // the table is left once
     // A stake not yet dealt goes back to the balance; after the deal the stakes stay lost.
     if (t_.gameState == BJ_STATE_BETTING) {
         ex_lMyMoney += t_.bet[kUserSeat][0];
