@@ -13,6 +13,7 @@
 #include "state/save_files.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -20,11 +21,25 @@ constexpr eng::Size kDesignSize{480, 800};
 constexpr double kFrameInterval = 1.0 / 60;
 const char* const kChipSheet = "gfx/chip.plist";
 
+std::vector<std::function<void()>>& endWork() {
+    static std::vector<std::function<void()>> work;
+    return work;
+}
+
 } // namespace
+
+void at_application_end(std::function<void()> work) {
+    endWork().push_back(std::move(work));
+}
 
 AppDelegate::~AppDelegate() {
     if (m_bLaunched) {
         eng::SpriteFrameCache::get().removeSpriteFramesFromFile(kChipSheet);
+    }
+    std::vector<std::function<void()>> work = std::move(endWork());
+    endWork().clear();
+    for (auto it = work.rbegin(); it != work.rend(); ++it) {
+        (*it)();
     }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
+
 // The application object the platform drives: launch once, then background, foreground and surface size
 // changes. The platform opens the view (the window titled "Lumaro", or the offscreen surface) before
 // launch; everything after launch runs from the scenes.
 class AppDelegate {
 public:
     AppDelegate() = default;
-    // Unloads the chip sheet, which lives as long as the application object.
+    // Unloads the chip sheet, which lives as long as the application object, and runs the work handed to
+    // at_application_end.
     ~AppDelegate();
     AppDelegate(const AppDelegate&) = delete;
     AppDelegate& operator=(const AppDelegate&) = delete;
@@ -26,3 +29,7 @@ public:
 private:
     bool m_bLaunched = false;
 };
+
+// Work to do when the application object is destroyed, last given first done: a library whose objects
+// live for the whole process (the more-games catalogue) registers their destruction here.
+void at_application_end(std::function<void()> work);

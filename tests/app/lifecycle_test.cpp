@@ -4,6 +4,7 @@
 #include "sound_fixture.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -74,6 +75,18 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SurfaceSize,
                                            SizeCase{"Negative", -480, 800, false}, SizeCase{"Larger", 1080, 1920, true},
                                            SizeCase{"Landscape", 800, 480, true}),
                          [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+
+TEST(ApplicationEnd, RunsTheRegisteredWorkOnceLastFirst) {
+    std::vector<int> order;
+    {
+        AppDelegate delegate;
+        at_application_end([&order] { order.push_back(1); });
+        at_application_end([&order] { order.push_back(2); });
+    }
+    EXPECT_EQ(order, (std::vector<int>{2, 1}));
+    { AppDelegate another; }
+    EXPECT_EQ(order.size(), 2u);
+}
 
 TEST_F(Lifecycle, SurfaceSizeWithoutAViewIsIgnored) {
     eng::Director::get().setRenderer(nullptr);
