@@ -340,17 +340,17 @@ LayerColor* LayerColor::create(Color4B color, float width, float height) {
     return new LayerColor(color, {width, height});
 }
 
-LayerColor::LayerColor(Color4B color, Size size) {
+LayerColor::LayerColor(Color4B color, Size size) : fill_(color) {
     setContentSize(size);
-    setColor({color.r, color.g, color.b});
-    setOpacity(color.a);
 }
 
 void LayerColor::draw(Renderer& renderer, const Affine& world, Color4B color) {
     const Size size = getContentSize();
     const Vec2 corners[4] = {world.apply({0, 0}), world.apply({size.width, 0}), world.apply({size.width, size.height}),
                              world.apply({0, size.height})};
-    renderer.fillQuad(corners, color);
+    const auto mul = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
+    renderer.fillQuad(corners,
+                      {mul(fill_.r, color.r), mul(fill_.g, color.g), mul(fill_.b, color.b), mul(fill_.a, color.a)});
 }
 
 Scene* Scene::create() {

@@ -184,15 +184,21 @@ protected:
     Layer();
 };
 
-// A layer filled with one colour.
+// A layer filled with one colour. The fill colour is the layer's own: it does not tint the children, while
+// the node's colour and opacity still cascade to them as for any node.
 class LayerColor : public Layer {
 public:
     static LayerColor* create(Color4B color);
     static LayerColor* create(Color4B color, float width, float height);
+    void setFillColor(Color4B color) { fill_ = color; }
+    Color4B getFillColor() const { return fill_; }
     void draw(Renderer& renderer, const Affine& world, Color4B color) override;
 
 protected:
     LayerColor(Color4B color, Size size);
+
+private:
+    Color4B fill_;
 };
 
 // The root of a shown tree. Exactly one scene runs at a time (see Director).

@@ -160,6 +160,24 @@ TEST_F(NodeTest, LayerColorFillsItsBoxWithItsColourAndCascadedOpacity) {
     EXPECT_EQ(renderer.calls.back(), "end");
 }
 
+TEST_F(NodeTest, LayerColorFillDoesNotTintItsChildren) {
+    RecordingRenderer renderer;
+    Director::get().setRenderer(&renderer);
+    LayerColor* layer = LayerColor::create({0, 0, 0, 128}, 100, 50);
+    scene->addChild(layer);
+    auto* child = Probe::create("child");
+    layer->addChild(child);
+    runFrames(1);
+    ASSERT_EQ(renderer.fills.size(), 1u);
+    EXPECT_EQ(renderer.fills[0].color, (Color4B{0, 0, 0, 128}));
+    EXPECT_EQ(child->lastColor, (Color4B{255, 255, 255, 255}));
+
+    layer->setOpacity(0);
+    runFrames(1);
+    EXPECT_EQ(renderer.fills.back().color.a, 0);
+    EXPECT_EQ(child->lastColor.a, 0);
+}
+
 TEST_F(NodeTest, DefaultsOfLayersScenesAndPlainNodes) {
     Layer* layer = Layer::create();
     EXPECT_EQ(layer->getContentSize(), Size(480, 800));
