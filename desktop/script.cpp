@@ -104,12 +104,12 @@ std::string parameterKinds(std::string_view signature) {
     return kinds;
 }
 
-struct CommandSpec {
+struct CommandWord {
     std::string_view word;
     ScriptOp op;
 };
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandWord kCommands[] = {
     {"wait", ScriptOp::Wait},
     {"tap", ScriptOp::Tap},
     {"touch-down", ScriptOp::TouchDown},
@@ -128,16 +128,16 @@ constexpr CommandSpec kCommands[] = {
 // Fills the command from its words; an empty result means it is good, otherwise the reason.
 std::string readCommand(const std::vector<std::string>& words, ScriptCommand& cmd) {
     const std::string& verb = words[0];
-    const CommandSpec* spec = nullptr;
-    for (const CommandSpec& candidate : kCommands) {
+    const CommandWord* known = nullptr;
+    for (const CommandWord& candidate : kCommands) {
         if (candidate.word == verb) {
-            spec = &candidate;
+            known = &candidate;
         }
     }
-    if (spec == nullptr) {
+    if (known == nullptr) {
         return "unknown command '" + verb + "'";
     }
-    cmd.op = spec->op;
+    cmd.op = known->op;
     const std::size_t argc = words.size() - 1;
     auto expectArgs = [&](std::size_t n, const char* usage) -> std::string {
         return argc == n ? "" : verb + " takes " + usage;
