@@ -11,6 +11,7 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$game" "$@"
 fi
 out=build/release/demo
+rm -rf "$out"
 mkdir -p "$out"
 "$game" --headless --data-dir "$out/data" --script desktop/demo.script --screenshot "$out/last.png" "$@"
 echo "No display: ran the headless demonstration. Screenshots:"
