@@ -6,6 +6,11 @@ function(lumaro_target target)
     if(LUMARO_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
+    # GCC 12 reports std::variant and std::string members as maybe-uninitialized once the sanitizers'
+    # instrumentation meets -O2; the warning stays on in the other builds.
+    if(LUMARO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+    endif()
 endfunction()
 
 # A library of one subsystem. Its headers are reached through the source root; only the libraries it
