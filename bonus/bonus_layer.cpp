@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "frame/screen_pieces.h"
 #include "state/grades.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
@@ -37,19 +38,6 @@ const char* const kTickSound = "snd/atten_1roullet.ogg";
 const char* const kResultSound = "snd/atten_3result.ogg";
 const char* const kMusic = "snd/atten_bgm.ogg";
 
-eng::Sprite* namedSprite(const std::string& picture) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setName(picture);
-    return sprite;
-}
-
-void startPulse(eng::Node* node) {
-    node->setScale(1);
-    auto pulse = eng::repeatForever(eng::sequence(eng::scaleTo(0.2f, 1.05f), eng::scaleTo(0.2f, 1.0f)));
-    pulse->setTag(kPulseTag);
-    node->runAction(std::move(pulse));
-}
-
 } // namespace
 
 eng::Scene* BonusLayer::createScene(bool chance) {
@@ -67,9 +55,7 @@ BonusLayer* BonusLayer::create() {
 
 BonusLayer::BonusLayer() = default;
 
-BonusLayer::~BonusLayer() {
-    removeListeners();
-}
+BonusLayer::~BonusLayer() = default;
 
 bool BonusLayer::init() {
     m_bChance = g_bBonusgame != 0;
@@ -145,12 +131,7 @@ void BonusLayer::buildButtons() {
     const float bottom = director.getVisibleOrigin().y;
     auto callback = [this](eng::MenuItem* sender) { cb_btn_touched(sender); };
     auto button = [&callback](const std::string& picture, int tag, float x, float y) {
-        eng::Sprite* pressed = eng::Sprite::create(picture);
-        pressed->setColor(eng::colors::Gray);
-        eng::MenuItemImage* item =
-            eng::MenuItemImage::createWithSprites(eng::Sprite::create(picture), pressed, nullptr, callback);
-        item->setTag(tag);
-        item->setName(picture);
+        eng::MenuItemImage* item = makeButton(picture, tag, callback);
         item->setPosition(x, y);
         return item;
     };
@@ -166,11 +147,10 @@ void BonusLayer::buildButtons() {
 
     m_menu = eng::Menu::create(m_spinButton, m_getButton, m_skipButton);
     addChild(m_menu, 10);
-    startPulse(m_spinButton);
+    restartPulse(m_spinButton, kPulseTag);
 }
 
 void BonusLayer::registerListeners() {
-    eng::EventDispatcher& events = eng::Director::get().getEventDispatcher();
     auto touch = std::make_shared<eng::TouchListener>();
     touch->swallow = true;
     touch->onBegan = [this](const eng::Touch& t) {
@@ -183,22 +163,8 @@ void BonusLayer::registerListeners() {
         if (spinTouchAllowed() && t.location.y > kSpinTouchBottom && t.location.y < kSpinTouchTop)
             spin();
     };
-    m_touchListener = events.addTouchListener(touch, this, 0);
-
-    auto key = std::make_shared<eng::KeyListener>();
-    key->onKeyPressed = [this](int keyCode) { cb_keyPressed(keyCode); };
-    m_keyListener = events.addKeyListener(key, this);
-}
-
-void BonusLayer::removeListeners() {
-    if (eng::Director::isDestroyed())
-        return;
-    eng::EventDispatcher& events = eng::Director::get().getEventDispatcher();
-    for (eng::ListenerId* id : {&m_touchListener, &m_keyListener}) {
-        if (*id != 0)
-            events.removeListener(*id);
-        *id = 0;
-    }
+    m_listeners.addTouch(this, touch);
+    m_listeners.addKey(this, [this](int keyCode) { cb_keyPressed(keyCode); });
 }
 
 bool BonusLayer::spinTouchAllowed() const {
@@ -250,7 +216,7 @@ void BonusLayer::cb_SlotRollong_done(SlotListView* reel) {
         return;
     m_skipButton->setVisible(false);
     m_getButton->setVisible(true);
-    startPulse(m_getButton);
+    restartPulse(m_getButton, kPulseTag);
     m_phase = Stopped;
     playEffect(kResultSound);
 }
@@ -271,7 +237,7 @@ void BonusLayer::skip() {
     m_bTouchEnabled = false;
     m_prizeLabel->setString(bonus_prize_label(m_prize.prize));
     m_getButton->setVisible(true);
-    startPulse(m_getButton);
+    restartPulse(m_getButton, kPulseTag);
     m_wheel.land();
     m_wheelPicture->setRotation(m_wheel.rotation());
     m_chipReel->setNumberPos(static_cast<char>(m_prize.chipIndex));
@@ -297,7 +263,7 @@ void BonusLayer::pre_replaceScene() {
         button->stopAllActions();
         button->setScale(1);
     }
-    removeListeners();
+    m_listeners.removeAll();
     m_menu->setEnabled(false);
     unscheduleUpdate();
     check_level();

@@ -3,9 +3,9 @@
 #include "app/screen_info.h"
 #include "bonus/bonus_prize.h"
 #include "bonus/bonus_wheel.h"
-#include "engine/input.h"
 #include "engine/menu.h"
 #include "engine/node.h"
+#include "frame/screen_listeners.h"
 
 namespace eng {
 class Label;
@@ -54,7 +54,6 @@ private:
     void buildChipReel();
     void buildButtons();
     void registerListeners();
-    void removeListeners();
 
     void drawPrize();
     void spin();
@@ -70,8 +69,7 @@ private:
     bool m_bReelStarted = false;
     bool m_bTouchEnabled = true;
     float m_touchBeganY = -1;
-    eng::ListenerId m_touchListener = 0;
-    eng::ListenerId m_keyListener = 0;
+    ScreenListeners m_listeners;
 
     eng::Sprite* m_wheelPicture = nullptr;
     eng::Sprite* m_light = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/sprite.h"
 #include "frame/amount_alignment.h"
 #include "frame/comma_number.h"
+#include "frame/popup_rules.h"
 #include "host/host_calls.h"
 #include "host/languages.h"
 #include "state/grades.h"
@@ -25,41 +26,10 @@ constexpr float kShopProductY[kShopProducts] = {-284, -184, -84, 16, 131};
 
 CasinoBaseLayer::CasinoBaseLayer() = default;
 
-CasinoBaseLayer::~CasinoBaseLayer() {
-    if (m_captureSprite)
-        m_captureSprite->release();
-}
+CasinoBaseLayer::~CasinoBaseLayer() = default;
 
 int CasinoBaseLayer::getCommaNumber(long long value, char* buffer) {
     return ::getCommaNumber(value, buffer);
-}
-
-eng::Sprite* CasinoBaseLayer::namedSprite(const std::string& picture) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setName(picture);
-    return sprite;
-}
-
-eng::MenuItemImage* CasinoBaseLayer::makeButton(const std::string& picture, int tag, eng::MenuCallback callback) {
-    eng::Sprite* pressed = eng::Sprite::create(picture);
-    pressed->setColor(eng::colors::Gray);
-    eng::MenuItemImage* item =
-        eng::MenuItemImage::createWithSprites(eng::Sprite::create(picture), pressed, nullptr, std::move(callback));
-    item->setTag(tag);
-    item->setName(picture);
-    return item;
-}
-
-bool CasinoBaseLayer::isUsable(const eng::MenuItem* item) {
-    if (!item || !item->isEnabled())
-        return false;
-    for (const eng::Node* n = item; n; n = n->getParent()) {
-        if (!n->isVisible())
-            return false;
-        if (const auto* menu = dynamic_cast<const eng::Menu*>(n); menu && !menu->isEnabled())
-            return false;
-    }
-    return true;
 }
 
 bool CasinoBaseLayer::init(bool table, bool more) {
@@ -105,14 +75,16 @@ bool CasinoBaseLayer::init(bool table, bool more) {
         buildClassSelectPopup();
 
     if (more) {
-        m_moreButton = makeButton("popup/popup_more.webp", 18, [this](eng::MenuItem* s) { cb_popupbtn_touched(s); });
+        m_moreButton =
+            makeButton("popup/popup_more.webp", kTagMoreGames, [this](eng::MenuItem* s) { cb_popupbtn_touched(s); });
         m_moreButton->setPosition(cx(), cy() - 43);
         m_moreMenu = eng::Menu::create(m_moreButton);
         m_moreMenu->setVisible(false);
         addChild(m_moreMenu, 52);
     }
 
-    m_shortcutButton = makeButton("mode_select/Shop.webp", 20, [this](eng::MenuItem* s) { cb_popupbtn_touched(s); });
+    m_shortcutButton =
+        makeButton("mode_select/Shop.webp", kTagShopShortcut, [this](eng::MenuItem* s) { cb_popupbtn_touched(s); });
     m_shortcutButton->setScaleX(0.89f);
     m_shortcutButton->setPosition(cx(), bottom() + 105);
     m_shortcutMenu = eng::Menu::create(m_shortcutButton);
@@ -133,12 +105,12 @@ void CasinoBaseLayer::buildTopBar() {
     addChild(m_topBar, 2);
 
     auto onTop = [this](eng::MenuItem* s) { cb_topuibtn_touched(s); };
-    eng::MenuItemImage* back = makeButton("common/Back.webp", 0, onTop);
+    eng::MenuItemImage* back = makeButton("common/Back.webp", kTopBarBack, onTop);
     back->setPosition(left() + 30, top() - 104);
-    eng::MenuItemImage* shop = makeButton("common/My.webp", 2, onTop);
+    eng::MenuItemImage* shop = makeButton("common/My.webp", kTopBarShop, onTop);
     shop->setPosition(cx() + 35.5f, top() - 104);
-    eng::MenuItemImage* last =
-        m_bTable ? makeButton("common/BetUi.webp", 3, onTop) : makeButton("common/Option.webp", 4, onTop);
+    eng::MenuItemImage* last = m_bTable ? makeButton("common/BetUi.webp", kTopBarClassSelect, onTop)
+                                        : makeButton("common/Option.webp", kTopBarOptions, onTop);
     last->setPosition(right() - 30, top() - 104);
     m_topMenu = eng::Menu::create(back, shop, last);
     addChild(m_topMenu, 3);
@@ -173,9 +145,9 @@ void CasinoBaseLayer::buildPopupWindow() {
     addChild(m_popupText, 52);
 
     auto onPopup = [this](eng::MenuItem* s) { cb_popupbtn_touched(s); };
-    m_yesButton = makeButton("popup/Yes.webp", 0, onPopup);
+    m_yesButton = makeButton("popup/Yes.webp", kTagYes, onPopup);
     m_yesButton->setPosition(cx() + 80, cy() - 280);
-    m_noButton = makeButton("popup/No.webp", 1, onPopup);
+    m_noButton = makeButton("popup/No.webp", kTagNo, onPopup);
     m_noButton->setPosition(cx() - 80, cy() - 280);
     m_yesNoMenu = eng::Menu::create(m_yesButton, m_noButton);
     m_yesNoMenu->setVisible(false);
@@ -190,7 +162,7 @@ void CasinoBaseLayer::buildShop() {
 
     m_shopMenu = eng::Menu::create();
     for (int i = 0; i < kShopProducts; ++i) {
-        eng::MenuItemImage* button = makeButton("shop/Buy" + std::to_string(i + 1) + ".webp", 2 + i,
+        eng::MenuItemImage* button = makeButton("shop/Buy" + std::to_string(i + 1) + ".webp", kTagShopFirst + i,
                                                 [this](eng::MenuItem* s) { cb_popupbtn_touched(s); });
         button->setPosition(cx(), cy() + kShopProductY[i]);
         m_shopButtons[i] = button;
@@ -226,11 +198,11 @@ void CasinoBaseLayer::refreshShopPrices() {
 
 void CasinoBaseLayer::buildOptionPopup() {
     auto onPopup = [this](eng::MenuItem* s) { cb_popupbtn_touched(s); };
-    m_soundOnButton = makeButton("option/SoundOn.webp", 11, onPopup);
-    m_soundOffButton = makeButton("option/SoundOff.webp", 12, onPopup);
-    m_reviewButton = makeButton("option/Review.webp", 13, onPopup);
-    m_socialButton = makeButton("option/Facebook.webp", 14, onPopup);
-    m_csButton = makeButton("option/CS.webp", 15, onPopup);
+    m_soundOnButton = makeButton("option/SoundOn.webp", kTagSoundOff, onPopup);
+    m_soundOffButton = makeButton("option/SoundOff.webp", kTagSoundOn, onPopup);
+    m_reviewButton = makeButton("option/Review.webp", kTagReview, onPopup);
+    m_socialButton = makeButton("option/Facebook.webp", kTagSocialPage, onPopup);
+    m_csButton = makeButton("option/CS.webp", kTagCustomerService, onPopup);
     m_optionMenu = eng::Menu::create(m_soundOnButton, m_soundOffButton, m_reviewButton, m_socialButton, m_csButton);
 
     const bool privacy = ump_getConsentOn();
@@ -242,7 +214,7 @@ void CasinoBaseLayer::buildOptionPopup() {
     m_socialButton->setPosition(cx(), cy() - 80 + shift);
     m_csButton->setPosition(cx(), cy() - 160 + shift);
     if (privacy) {
-        m_privacyButton = makeButton("option/bt_option_gdpr.webp", 23, onPopup);
+        m_privacyButton = makeButton("option/bt_option_gdpr.webp", kTagPrivacyOptions, onPopup);
         m_privacyButton->setPosition(cx(), cy() - 240);
         m_optionMenu->addChild(m_privacyButton);
     }
@@ -261,11 +233,11 @@ void CasinoBaseLayer::buildOptionPopup() {
 
 void CasinoBaseLayer::buildPopupButtons() {
     auto onPopup = [this](eng::MenuItem* s) { cb_popupbtn_touched(s); };
-    m_closeButton = makeButton("popup/Close.webp", 16, onPopup);
+    m_closeButton = makeButton("popup/Close.webp", kTagClose, onPopup);
     m_closeButton->setPosition(cx() + 189, cy() + 113);
-    m_okButton = makeButton("popup/Ok.webp", 17, onPopup);
+    m_okButton = makeButton("popup/Ok.webp", kTagOk, onPopup);
     m_okButton->setPosition(cx(), cy() - 218);
-    m_shareButton = makeButton("popup/Share.webp", 19, onPopup);
+    m_shareButton = makeButton("popup/Share.webp", kTagShare, onPopup);
     m_popupMenu = eng::Menu::create(m_closeButton, m_okButton, m_shareButton);
     for (eng::MenuItemImage* item : {m_closeButton, m_okButton, m_shareButton})
         item->setVisible(false);
@@ -395,21 +367,11 @@ void CasinoBaseLayer::pre_replaceScene() {
 }
 
 void CasinoBaseLayer::showCapturedSprite(eng::Sprite* sprite, eng::Vec2 position, int z) {
-    releaseCapturedSprite();
-    if (!sprite)
-        return;
-    sprite->retain();
-    sprite->setPosition(position);
-    addChild(sprite, z);
-    m_captureSprite = sprite;
+    m_capture.show(this, sprite, position, z);
 }
 
 void CasinoBaseLayer::releaseCapturedSprite() {
-    if (!m_captureSprite)
-        return;
-    m_captureSprite->removeFromParent();
-    m_captureSprite->release();
-    m_captureSprite = nullptr;
+    m_capture.release();
 }
 
 void CasinoBaseLayer::dumpScreen(Json::Value& out) const {

@@ -3,6 +3,8 @@
 #include "app/screen_info.h"
 #include "engine/menu.h"
 #include "engine/node.h"
+#include "frame/shown_capture.h"
+#include "frame/screen_pieces.h"
 
 #include <cstdint>
 #include <string>
@@ -105,16 +107,12 @@ protected:
     // Shows a captured picture of the screen (kept until the popup closes or the screen is left).
     void showCapturedSprite(eng::Sprite* sprite, eng::Vec2 position, int z);
     void releaseCapturedSprite();
+    // The back key or the celebration's OK dismisses the level-up celebration.
+    void dismissLevelUp();
     // Whether chip rows are tested by their third chip (slot machine and video poker) or their first.
     bool usesThirdChipTest() const { return m_cTableKind == 3 || m_cTableKind == 4; }
     // Shows `amount` in the balance label (the money counter shows smaller values while counting up).
     void showBalance(long long amount);
-    // A sprite of a picture, named after it (the harness dump and the tests read the name).
-    static eng::Sprite* namedSprite(const std::string& picture);
-    // A button of a picture with a grey-tinted copy as its pressed look.
-    eng::MenuItemImage* makeButton(const std::string& picture, int tag, eng::MenuCallback callback);
-    // visible along its menu and enabled
-    static bool isUsable(const eng::MenuItem* item);
 
     // --- state ------------------------------------------------------------------------------------------
     eng::Size m_visibleSize;
@@ -130,8 +128,9 @@ protected:
     int m_nNowBlink = 0;
     int m_nFireChain = 0; // a new celebration starts a new firework chain; the old one ends
 
+    ShownCapture m_capture;
+
     // --- nodes (owned by the layer's tree) ----------------------------------------------------------------
-    eng::Sprite* m_captureSprite = nullptr; // retained while shown
 
     eng::Sprite* m_topBar = nullptr;
     eng::Menu* m_topMenu = nullptr;

@@ -13,10 +13,6 @@
 
 namespace {
 
-std::string letterPicture(const char* folder, int grade) {
-    return std::string(folder) + "/Class" + grade_letter(grade) + ".webp";
-}
-
 // The pressed look of a chip-row button: a grey part of the chip picture (57 x 60 from its corner when
 // the sheet stores it upright).
 eng::Sprite* greyChipCrop(const std::string& frameName) {
@@ -37,7 +33,7 @@ void CasinoBaseLayer::setUIGrade() {
     if (m_gradeButton)
         m_gradeButton->removeFromParent();
     m_gradeButton =
-        makeButton(letterPicture("common", grade), kTopBarGrade, [this](eng::MenuItem* s) { cb_topuibtn_touched(s); });
+        makeButton(gradePicture("common", grade), kTopBarGrade, [this](eng::MenuItem* s) { cb_topuibtn_touched(s); });
     m_gradeButton->setPosition(left() + 100, top() - 104);
     m_topMenu->addChild(m_gradeButton);
 
@@ -51,7 +47,7 @@ void CasinoBaseLayer::setUIGrade() {
         eng::Sprite* row = namedSprite(background);
         row->setPosition(cx(), bottom() + 200 + 70.0f * static_cast<float>(i));
         const eng::Size size = row->getContentSize();
-        eng::Sprite* badge = namedSprite(letterPicture("class", i));
+        eng::Sprite* badge = namedSprite(gradePicture("class", i));
         badge->setPosition(size.width * 0.28f, size.height * 0.5f);
         row->addChild(badge);
         if (i > 0) {
@@ -76,10 +72,10 @@ void CasinoBaseLayer::setGrade() {
             badge->removeFromParent();
         badge = nullptr;
     }
-    m_gradeBadges[0] = namedSprite(letterPicture("class", grade));
+    m_gradeBadges[0] = namedSprite(gradePicture("class", grade));
     m_gradeBadges[0]->setPosition(cx() - 73.75f, cy() + 105);
     if (grade < kTopGrade) {
-        m_gradeBadges[1] = namedSprite(letterPicture("class", grade + 1));
+        m_gradeBadges[1] = namedSprite(gradePicture("class", grade + 1));
         m_gradeBadges[1]->setPosition(cx() + 93.75f, cy() + 105);
     }
     for (eng::Sprite* badge : m_gradeBadges) {

@@ -5,29 +5,18 @@
 
 #include "app/screen_capture.h"
 #include "app/sound.h"
-#include "engine/actions.h"
 #include "engine/label.h"
-#include "engine/particles.h"
 #include "engine/sprite.h"
+#include "frame/fireworks.h"
 #include "frame/popup_rules.h"
 #include "frame/reward_message.h"
-#include "state/game_clock.h"
 #include "state/grades.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
 
-#include <cstdlib>
-
 namespace {
 
 constexpr int kLvlPulseTag = 0x52;
-constexpr int kFireworkZ = 213;
-// Long enough for a burst to fade completely; then its emitters leave the layer.
-constexpr float kFireworkLifetime = 4.0f;
-
-std::string levelUpGradePicture(int grade) {
-    return std::string("levelup/Class") + grade_letter(grade) + ".webp";
-}
 
 } // namespace
 
@@ -37,21 +26,17 @@ void CasinoBaseLayer::setLvlUp() {
             (*picture)->removeFromParent();
         *picture = nullptr;
     }
-    m_lvlOldGrade = namedSprite(levelUpGradePicture(ex_cTmpGradeOffset));
+    m_lvlOldGrade = namedSprite(gradePicture("levelup", ex_cTmpGradeOffset));
     m_lvlOldGrade->setPosition(cx() - 75, cy() - 5);
     addChild(m_lvlOldGrade, 52);
-    m_lvlNewGrade = namedSprite(levelUpGradePicture(current_grade()));
+    m_lvlNewGrade = namedSprite(gradePicture("levelup", current_grade()));
     m_lvlNewGrade->setPosition(cx() + 75, cy() - 5);
     addChild(m_lvlNewGrade, 52);
 
     m_lvlBannerA->setVisible(true);
     m_lvlBannerB->setVisible(false);
     m_lvlMenu->setVisible(true);
-    m_lvlOkButton->stopActionByTag(kLvlPulseTag);
-    m_lvlOkButton->setScale(1);
-    auto pulse = eng::repeatForever(eng::sequence(eng::scaleTo(0.2f, 1.05f), eng::scaleTo(0.2f, 1.0f)));
-    pulse->setTag(kLvlPulseTag);
-    m_lvlOkButton->runAction(std::move(pulse));
+    restartPulse(m_lvlOkButton, kLvlPulseTag);
 
     m_dimmer->setVisible(true);
     playEffect("snd/levelup.ogg");
@@ -60,10 +45,7 @@ void CasinoBaseLayer::setLvlUp() {
 
 void CasinoBaseLayer::cb_captureTimer(float dt) {
     (void)dt;
-    GameManager::getInstance().setCapturedScreen(false);
-    Adapter::getInstance().captureScreen(eng::Rect(left() + 43, bottom() + 222, 394, 357));
-    std::srand(static_cast<unsigned>(game_time()));
-    ex_bFireStop = 0;
+    captureCelebration(m_visibleOrigin);
     // A celebration started while another one's fireworks still run replaces that chain instead of
     // doubling the bursts.
     ++m_nFireChain;
@@ -77,22 +59,7 @@ void CasinoBaseLayer::cb_fireCracker() {
 void CasinoBaseLayer::fireBurst(int chain) {
     if (ex_bFireStop || chain != m_nFireChain)
         return;
-    const float w = m_visibleSize.width;
-    const float h = m_visibleSize.height;
-    const int rx = std::rand();
-    const int ry = std::rand();
-    const float x = 0.1f * w + static_cast<float>(rx % static_cast<int>(0.8f * w));
-    const float y = 0.1f * h + static_cast<float>(ry % static_cast<int>(0.8f * h));
-
-    eng::ParticleSystem* background = eng::ParticleSystem::create("gfx/effect_plist_firecrackerbg.plist");
-    eng::ParticleSystem* sparks = eng::ParticleSystem::create("gfx/effect_plist_firecracker.plist");
-    for (eng::ParticleSystem* burst : {background, sparks}) {
-        burst->setPosition(x, y);
-        addChild(burst, kFireworkZ);
-        burst->runAction(eng::sequence(eng::delayTime(kFireworkLifetime), eng::removeSelf()));
-    }
-    const float delay = static_cast<float>(std::rand() % 10) / 10.0f + 0.5f;
-    sparks->runAction(eng::sequence(eng::delayTime(delay), eng::callFunc([this, chain] { fireBurst(chain); })));
+    fireworkBurst(this, m_visibleSize, [this, chain] { fireBurst(chain); });
 }
 
 void CasinoBaseLayer::lvlBannerBlink(int counter) {
@@ -110,6 +77,11 @@ bool CasinoBaseLayer::isLvlUpShowing() const {
 void CasinoBaseLayer::cb_lvlbtn_touch(eng::MenuItem* sender) {
     (void)sender;
     ex_bFireStop = 1;
+    dismissLevelUp();
+}
+
+void CasinoBaseLayer::dismissLevelUp() {
+    // The celebration's captured picture is no longer wanted.
     GameManager::getInstance().releaseReferenceCount();
     lvlbtn_touched();
 }

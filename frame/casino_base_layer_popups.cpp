@@ -3,9 +3,7 @@
 
 #include "frame/casino_base_layer.h"
 
-#include "app/screen_capture.h"
 #include "app/sound.h"
-#include "engine/actions.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "frame/back_key.h"
@@ -19,15 +17,8 @@
 
 namespace {
 
+// The class-select popup's OK beats gently until pressed.
 constexpr int kPulseTag = 0x51;
-
-// The OK button of the class-select popup and of the level-up panel beat gently until pressed.
-void startPulse(eng::Node* button) {
-    button->setScale(1);
-    auto pulse = eng::repeatForever(eng::sequence(eng::scaleTo(0.2f, 1.05f), eng::scaleTo(0.2f, 1.0f)));
-    pulse->setTag(kPulseTag);
-    button->runAction(std::move(pulse));
-}
 
 } // namespace
 
@@ -99,8 +90,7 @@ void CasinoBaseLayer::showClassSelectContent(bool closable) {
     m_closeButton->setVisible(closable);
     m_okButton->setPosition(cx() + 75, cy() - 218);
     m_okButton->setVisible(true);
-    m_okButton->stopActionByTag(kPulseTag);
-    startPulse(m_okButton);
+    restartPulse(m_okButton, kPulseTag);
     m_shareButton->setPosition(cx() - 100, cy() - 218);
     m_shareButton->setVisible(true);
 
@@ -258,8 +248,7 @@ void CasinoBaseLayer::backPress() {
                                  isUsable(m_noButton), isUsable(m_yesButton)};
     const BackKeyAction action = chooseBackKeyAction(buttons);
     if (action == BackKeyAction::DismissLevelUp) {
-        GameManager::getInstance().releaseReferenceCount();
-        lvlbtn_touched();
+        dismissLevelUp();
     } else if (action != BackKeyAction::Nothing) {
         popupbtn_touched(backKeyPopupTag(action));
     }

@@ -6,17 +6,16 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/label.h"
-#include "engine/particles.h"
 #include "engine/sprite.h"
+#include "frame/fireworks.h"
+#include "frame/screen_pieces.h"
 #include "host/host_calls.h"
 #include "host/languages.h"
 #include "lobby/allin_rules.h"
-#include "state/game_clock.h"
 #include "state/grades.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
 
-#include <cstdlib>
 #include <json/value.h>
 
 namespace {
@@ -29,32 +28,10 @@ constexpr float kTimerInterval = 0.1f;
 constexpr int kPulseTag = 0x51;
 constexpr int kPopupZ = 51;
 constexpr int kClassChangeZ = 60;
-constexpr int kFireworkZ = 213;
-constexpr float kFireworkLifetime = 4.0f;
 constexpr float kShopProductY[5] = {-284, -184, -84, 16, 131};
 constexpr std::uint8_t kDimmedCasino = 125;
 
 const char* const kPopupSound = "snd/popup.ogg";
-
-eng::Sprite* namedSprite(const std::string& picture) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setName(picture);
-    return sprite;
-}
-
-eng::MenuItemImage* makeButton(const std::string& picture, int tag, eng::MenuCallback callback) {
-    eng::Sprite* pressed = eng::Sprite::create(picture);
-    pressed->setColor(eng::colors::Gray);
-    eng::MenuItemImage* item =
-        eng::MenuItemImage::createWithSprites(eng::Sprite::create(picture), pressed, nullptr, std::move(callback));
-    item->setTag(tag);
-    item->setName(picture);
-    return item;
-}
-
-std::string classPicture(int grade) {
-    return std::string("levelup/Class") + grade_letter(grade) + ".webp";
-}
 
 } // namespace
 
@@ -72,11 +49,7 @@ AllinLayer* AllinLayer::create() {
 
 AllinLayer::AllinLayer() = default;
 
-AllinLayer::~AllinLayer() {
-    removeKeyListener();
-    if (m_captureSprite)
-        m_captureSprite->release();
-}
+AllinLayer::~AllinLayer() = default;
 
 bool AllinLayer::init() {
     m_nTick = 0;
@@ -92,9 +65,7 @@ bool AllinLayer::init() {
     popup_disable();
 
     schedule([this](float dt) { cb_AllinTimer(dt); }, "cb_AllinTimer", kTimerInterval);
-    auto key = std::make_shared<eng::KeyListener>();
-    key->onKeyPressed = [this](int keyCode) { cb_keyPressed(keyCode); };
-    m_keyListener = eng::Director::get().getEventDispatcher().addKeyListener(key, this);
+    m_listeners.addKey(this, [this](int keyCode) { cb_keyPressed(keyCode); });
     return true;
 }
 
@@ -428,20 +399,16 @@ void AllinLayer::setLvlUp() {
             (*picture)->removeFromParent();
         *picture = nullptr;
     }
-    m_oldClass = namedSprite(classPicture(ex_cTmpGradeOffset));
+    m_oldClass = namedSprite(gradePicture("levelup", ex_cTmpGradeOffset));
     m_oldClass->setPosition(cx - 75, cy - 5);
     m_classChange->addChild(m_oldClass, 1);
-    m_newClass = namedSprite(classPicture(current_grade()));
+    m_newClass = namedSprite(gradePicture("levelup", current_grade()));
     m_newClass->setPosition(cx + 75, cy - 5);
     m_classChange->addChild(m_newClass, 1);
 
     m_phase = ClassChange;
     m_classChange->setVisible(true);
-    m_lvlOkButton->stopActionByTag(kPulseTag);
-    m_lvlOkButton->setScale(1);
-    auto pulse = eng::repeatForever(eng::sequence(eng::scaleTo(0.2f, 1.05f), eng::scaleTo(0.2f, 1.0f)));
-    pulse->setTag(kPulseTag);
-    m_lvlOkButton->runAction(std::move(pulse));
+    restartPulse(m_lvlOkButton, kPulseTag);
     ex_cTmpGradeOffset = static_cast<std::int8_t>(current_grade());
     for (eng::MenuItemImage* b : {m_freeChipButton, m_chipShopButton, m_lobbyButton})
         b->setVisible(false);
@@ -451,31 +418,14 @@ void AllinLayer::setLvlUp() {
 
 void AllinLayer::cb_captureTimer(float dt) {
     (void)dt;
-    const eng::Vec2 origin = eng::Director::get().getVisibleOrigin();
-    GameManager::getInstance().setCapturedScreen(false);
-    Adapter::getInstance().captureScreen(eng::Rect(origin.x + 43, origin.y + 222, 394, 357));
-    std::srand(static_cast<unsigned>(game_time()));
-    ex_bFireStop = 0;
+    captureCelebration(eng::Director::get().getVisibleOrigin());
     cb_fireCracker();
 }
 
 void AllinLayer::cb_fireCracker() {
     if (ex_bFireStop)
         return;
-    const eng::Size size = eng::Director::get().getVisibleSize();
-    const int rx = std::rand();
-    const int ry = std::rand();
-    const float x = 0.1f * size.width + static_cast<float>(rx % static_cast<int>(0.8f * size.width));
-    const float y = 0.1f * size.height + static_cast<float>(ry % static_cast<int>(0.8f * size.height));
-    eng::ParticleSystem* background = eng::ParticleSystem::create("gfx/effect_plist_firecrackerbg.plist");
-    eng::ParticleSystem* sparks = eng::ParticleSystem::create("gfx/effect_plist_firecracker.plist");
-    for (eng::ParticleSystem* burst : {background, sparks}) {
-        burst->setPosition(x, y);
-        addChild(burst, kFireworkZ);
-        burst->runAction(eng::sequence(eng::delayTime(kFireworkLifetime), eng::removeSelf()));
-    }
-    const float delay = static_cast<float>(std::rand() % 10) / 10.0f + 0.5f;
-    sparks->runAction(eng::sequence(eng::delayTime(delay), eng::callFunc([this] { cb_fireCracker(); })));
+    fireworkBurst(this, eng::Director::get().getVisibleSize(), [this] { cb_fireCracker(); });
 }
 
 void AllinLayer::hideClassChange() {
@@ -504,49 +454,28 @@ void AllinLayer::showCapture() {
         return;
     const eng::Size size = eng::Director::get().getVisibleSize();
     const eng::Vec2 origin = eng::Director::get().getVisibleOrigin();
-    picture->retain();
     picture->setScale(0.8f);
-    picture->setPosition(origin.x + size.width / 2, origin.y + size.height / 2 + 10);
-    addChild(picture, kPopupZ + 1);
-    m_captureSprite = picture;
+    m_capture.show(this, picture, {origin.x + size.width / 2, origin.y + size.height / 2 + 10}, kPopupZ + 1);
 }
 
 void AllinLayer::releaseCapture() {
-    if (!m_captureSprite)
-        return;
-    m_captureSprite->removeFromParent();
-    m_captureSprite->release();
-    m_captureSprite = nullptr;
-    GameManager::getInstance().releaseReferenceCount();
+    // This screen holds the capture hand-off's picture for as long as it shows it.
+    if (m_capture.release())
+        GameManager::getInstance().releaseReferenceCount();
 }
 
 // --- leaving and the back key --------------------------------------------------------------------------
-
-void AllinLayer::removeKeyListener() {
-    if (m_keyListener != 0 && !eng::Director::isDestroyed())
-        eng::Director::get().getEventDispatcher().removeListener(m_keyListener);
-    m_keyListener = 0;
-}
 
 void AllinLayer::stopAndLeave(float delay) {
     if (m_phase == Leaving)
         return;
     m_phase = Leaving;
     unschedule("cb_AllinTimer");
-    removeKeyListener();
+    m_listeners.removeAll();
     m_gameMenu->setEnabled(false);
     m_popupMenu->setEnabled(false);
     m_lvlMenu->setEnabled(false);
     scheduleOnce([](float) { replace_screen(Screen::Select); }, "cb_replaceTimer", delay);
-}
-
-bool AllinLayer::usable(const eng::MenuItem* item) const {
-    if (!item || !item->isEnabled())
-        return false;
-    for (const eng::Node* n = item; n; n = n->getParent())
-        if (!n->isVisible())
-            return false;
-    return true;
 }
 
 void AllinLayer::cb_keyPressed(int keyCode) {
@@ -556,9 +485,9 @@ void AllinLayer::cb_keyPressed(int keyCode) {
     state.offerOpen = m_cPopupKind == kOfferPopup;
     state.classChangeShown = m_classChange->isVisible();
     state.shareOpen = m_cPopupKind == kSharePopup;
-    state.shopCloseUsable = usable(m_closeButton);
+    state.shopCloseUsable = isUsable(m_closeButton);
     state.lobbyAvailable = m_lobbyButton->isVisible();
-    state.chipShopUsable = usable(m_chipShopButton);
+    state.chipShopUsable = isUsable(m_chipShopButton);
     switch (allin_back_action(state)) {
         case AllinBackAction::CloseOffer:
             showChoice();

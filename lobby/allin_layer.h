@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/screen_info.h"
-#include "engine/input.h"
 #include "engine/menu.h"
 #include "engine/node.h"
+#include "frame/shown_capture.h"
+#include "frame/screen_listeners.h"
 
 namespace eng {
 class Label;
@@ -66,15 +67,13 @@ private:
     void hideClassChange();
     void showCapture();
     void releaseCapture();
-    void removeKeyListener();
-    bool usable(const eng::MenuItem* item) const;
 
     int m_nTick = 0;
     Phase m_phase = Intro;
     char m_cPopupKind = kNoPopup;
     bool m_bSpecialOffer = false;
-    eng::ListenerId m_keyListener = 0;
-    eng::Sprite* m_captureSprite = nullptr; // retained while shown
+    ScreenListeners m_listeners;
+    ShownCapture m_capture;
 
     eng::Sprite* m_casino = nullptr;
     eng::Sprite* m_light = nullptr;

@@ -1,0 +1,45 @@
+#include "frame/screen_pieces.h"
+
+#include "engine/actions.h"
+#include "engine/sprite.h"
+#include "state/grades.h"
+
+eng::Sprite* namedSprite(const std::string& picture) {
+    eng::Sprite* sprite = eng::Sprite::create(picture);
+    sprite->setName(picture);
+    return sprite;
+}
+
+eng::MenuItemImage* makeButton(const std::string& picture, int tag, eng::MenuCallback callback) {
+    eng::Sprite* pressed = eng::Sprite::create(picture);
+    pressed->setColor(eng::colors::Gray);
+    eng::MenuItemImage* item =
+        eng::MenuItemImage::createWithSprites(eng::Sprite::create(picture), pressed, nullptr, std::move(callback));
+    item->setTag(tag);
+    item->setName(picture);
+    return item;
+}
+
+void restartPulse(eng::Node* node, int tag) {
+    node->stopActionByTag(tag);
+    node->setScale(1);
+    auto pulse = eng::repeatForever(eng::sequence(eng::scaleTo(0.2f, 1.05f), eng::scaleTo(0.2f, 1.0f)));
+    pulse->setTag(tag);
+    node->runAction(std::move(pulse));
+}
+
+std::string gradePicture(const char* folder, int grade) {
+    return std::string(folder) + "/Class" + grade_letter(grade) + ".webp";
+}
+
+bool isUsable(const eng::MenuItem* item) {
+    if (!item || !item->isEnabled())
+        return false;
+    for (const eng::Node* n = item; n; n = n->getParent()) {
+        if (!n->isVisible())
+            return false;
+        if (const auto* menu = dynamic_cast<const eng::Menu*>(n); menu && !menu->isEnabled())
+            return false;
+    }
+    return true;
+}

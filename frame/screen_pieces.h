@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/menu.h"
+
+#include <string>
+
+namespace eng {
+class Node;
+class Sprite;
+} // namespace eng
+
+// The pieces every casino screen builds its pictures and buttons from.
+
+// A sprite of a picture, named after it (the harness dump and the tests read the name).
+eng::Sprite* namedSprite(const std::string& picture);
+
+// A button of a picture with a grey-tinted copy as its pressed look, named after the picture.
+eng::MenuItemImage* makeButton(const std::string& picture, int tag, eng::MenuCallback callback);
+
+// Starts the gentle beat of a button waiting to be pressed (OK, Get) from its normal size; a beat
+// started before under the same tag stops first.
+void restartPulse(eng::Node* node, int tag);
+
+// The picture of a grade's letter in a picture folder: "<folder>/Class<letter>.webp".
+std::string gradePicture(const char* folder, int grade);
+
+// A button the player can press now: enabled, visible along its ancestors, and no enclosing menu disabled.
+bool isUsable(const eng::MenuItem* item);
