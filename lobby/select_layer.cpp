@@ -1,9 +1,7 @@
 #include "lobby/select_layer.h"
 
 #include "app/scene_flow.h"
-#include "app/screen_capture.h"
 #include "app/sound.h"
-#include "engine/director.h"
 #include "engine/sprite.h"
 #include "frame/popup_rules.h"
 #include "host/host_calls.h"
@@ -15,7 +13,6 @@
 
 namespace {
 
-constexpr float kTimerInterval = 0.1f;
 constexpr int kMessageBarTicks = 20;
 
 struct TableButton {
@@ -52,21 +49,15 @@ SelectLayer* SelectLayer::create() {
 
 SelectLayer::SelectLayer() = default;
 
-SelectLayer::~SelectLayer() {
-    removeKeyListener();
-}
-
 bool SelectLayer::initSelect() {
     CasinoBaseLayer::init(false, false);
     buildGameMenu();
 
-    auto key = std::make_shared<eng::KeyListener>();
-    key->onKeyPressed = [this](int keyCode) { cb_keyPressed(keyCode); };
-    m_keyListener = eng::Director::get().getEventDispatcher().addKeyListener(key, this);
+    m_listeners.addKey(this, [this](int keyCode) { cb_keyPressed(keyCode); });
     popup_disable();
     view_user_ownmoney();
 
-    schedule([this](float dt) { cb_SelectTimer(dt); }, "cb_SelectTimer", kTimerInterval);
+    startScreenTimer("cb_SelectTimer", [this](float dt) { cb_SelectTimer(dt); });
     playBackgroundMusic("snd/game_select_bgm.ogg");
 
     if (take_review_request())
@@ -109,10 +100,8 @@ void SelectLayer::buildGameMenu() {
     addChild(m_gameMenu, 1);
 }
 
-void SelectLayer::removeKeyListener() {
-    if (m_keyListener != 0 && !eng::Director::isDestroyed())
-        eng::Director::get().getEventDispatcher().removeListener(m_keyListener);
-    m_keyListener = 0;
+void SelectLayer::setScreenMenusEnabled(bool enabled) {
+    m_gameMenu->setEnabled(enabled);
 }
 
 void SelectLayer::cb_gamebtn_touched(eng::MenuItem* sender) {
@@ -135,102 +124,43 @@ void SelectLayer::enterTable(int tag) {
                          destination == Screen::Allin ? "out-of-chips" : table.label);
             return;
         }
-        pre_replaceScene();
-        replace_screen(destination);
+        leaveFor(destination);
         return;
     }
-}
-
-void SelectLayer::leaveForTitle() {
-    pre_replaceScene();
-    replace_screen(Screen::Title);
 }
 
 void SelectLayer::cb_SelectTimer(float dt) {
     (void)dt;
-    if (isMessageBarVisible())
-        messageBarTick(kMessageBarTicks);
-    if (ex_cPopupType == kPopupClassInfo)
-        nowMarkerBlink();
-    if (ex_cPopupType != kPopupNone)
-        return;
-    ++m_nTick;
-    if (isLvlUpShowing()) {
-        lvlBannerBlink(m_nTick);
-        return;
-    }
-    hostCreditsProc();
+    if (lobbyTimerStep(kMessageBarTicks))
+        hostCreditsProc();
 }
 
 void SelectLayer::cb_keyPressed(int keyCode) {
     if (keyCode != eng::KeyBack || m_bExiting)
         return;
     if (isUsable(m_lvlOkButton)) {
-        GameManager::getInstance().releaseReferenceCount();
-        lvlbtn_touched();
+        dismissLevelUp();
     } else if (ex_cPopupType == kPopupNone) {
         if (m_topMenu->isEnabled())
-            leaveForTitle();
+            leaveFor(Screen::Title);
     } else {
         popup_disable();
     }
 }
 
-void SelectLayer::pre_replaceScene() {
-    CasinoBaseLayer::pre_replaceScene();
-    stopBackgroundMusic();
-    removeKeyListener();
-    unschedule("cb_SelectTimer");
-    m_gameMenu->setEnabled(false);
-    m_topMenu->setEnabled(false);
-}
-
-void SelectLayer::popup_visible(char type, bool closable) {
-    CasinoBaseLayer::popup_visible(type, closable);
-    m_gameMenu->setEnabled(false);
-}
-
-void SelectLayer::popup_disable() {
-    CasinoBaseLayer::popup_disable();
-    m_gameMenu->setEnabled(true);
-}
-
-void SelectLayer::lvlChangeProc() {
-    celebrateGradeRise();
-    m_gameMenu->setEnabled(false);
-    m_topMenu->setEnabled(false);
-}
-
-void SelectLayer::lvlbtn_touched() {
-    CasinoBaseLayer::lvlbtn_touched();
-    setUIGrade();
-    m_dimmer->setVisible(false);
-    m_gameMenu->setEnabled(true);
-    m_topMenu->setEnabled(true);
-}
-
 void SelectLayer::topuibtn_touched(int tag) {
     if (tag == kTopBarBack)
-        leaveForTitle();
+        leaveFor(Screen::Title);
     else
-        CasinoBaseLayer::topuibtn_touched(tag);
+        LobbyBaseLayer::topuibtn_touched(tag);
 }
 
 void SelectLayer::popupbtn_touched(int tag) {
-    switch (tag) {
-        case kTagOk:
-            if (ex_cPopupType == kPopupReview)
-                doGameCall("com.velstra.lumaro");
-            popup_disable();
-            break;
-        case kTagClose:
-            popup_disable();
-            break;
-        case kTagCustomerService:
-            popup_disable();
-            doReward(std::string(ex_szUuid + kUuidShownOffset));
-            break;
-        default:
-            break;
+    if (tag != kTagOk) {
+        LobbyBaseLayer::popupbtn_touched(tag);
+        return;
     }
+    if (ex_cPopupType == kPopupReview)
+        doGameCall("com.velstra.lumaro");
+    popup_disable();
 }

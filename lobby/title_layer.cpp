@@ -1,6 +1,5 @@
 #include "lobby/title_layer.h"
 
-#include "app/screen_capture.h"
 #include "app/sound.h"
 #include "engine/actions.h"
 #include "engine/director.h"
@@ -27,7 +26,6 @@ enum TitleTag { kTagAchievements = 0, kTagLeaderboards = 1, kTagTitleMore = 2, k
 enum BottomTag { kTagBottomMore = 0, kTagBottomShare = 1, kTagSocial = 2, kTagVideo = 3, kTagControl = 4 };
 enum SlideTag { kTagSlideLeaderboards = 0, kTagSlideAchievements = 1, kTagSignIn = 2, kTagSignOut = 3 };
 
-constexpr float kTimerInterval = 0.1f;
 constexpr float kPanelTravel = 340;
 constexpr float kPanelMoveSeconds = 0.4f;
 constexpr float kPanelSettleSeconds = 0.1f;
@@ -107,10 +105,6 @@ TitleLayer* TitleLayer::create() {
 
 TitleLayer::TitleLayer() = default;
 
-TitleLayer::~TitleLayer() {
-    removeListeners();
-}
-
 bool TitleLayer::initTitle() {
     apply_cloud_balance();
     CasinoBaseLayer::init(false, true);
@@ -143,7 +137,7 @@ bool TitleLayer::initTitle() {
     doMiddleAdOff();
     ex_bFirst = 0;
 
-    schedule([this](float dt) { cb_TitleTimer(dt); }, "cb_TitleTimer", kTimerInterval);
+    startScreenTimer("cb_TitleTimer", [this](float dt) { cb_TitleTimer(dt); });
     playBackgroundMusic("snd/main_tilte_bgm.ogg");
     return true;
 }
@@ -247,7 +241,6 @@ void TitleLayer::buildSlidePanel() {
 }
 
 void TitleLayer::registerListeners() {
-    eng::EventDispatcher& events = eng::Director::get().getEventDispatcher();
     auto touch = std::make_shared<eng::TouchListener>();
     touch->swallow = true;
     touch->onBegan = [this](const eng::Touch& t) {
@@ -262,28 +255,13 @@ void TitleLayer::registerListeners() {
         if (panel_swipe_closes(m_fSwipeStart, t.location.x, t.location.y))
             slidePanelOut();
     };
-    m_touchListener = events.addTouchListener(touch, this, 0);
-
-    auto key = std::make_shared<eng::KeyListener>();
-    key->onKeyPressed = [this](int keyCode) { cb_keyPressed(keyCode); };
-    m_keyListener = events.addKeyListener(key, this);
+    m_listeners.addTouch(this, touch);
+    m_listeners.addKey(this, [this](int keyCode) { cb_keyPressed(keyCode); });
 }
 
-void TitleLayer::removeListeners() {
-    if (eng::Director::isDestroyed())
-        return;
-    eng::EventDispatcher& events = eng::Director::get().getEventDispatcher();
-    for (eng::ListenerId* id : {&m_touchListener, &m_keyListener}) {
-        if (*id != 0)
-            events.removeListener(*id);
-        *id = 0;
-    }
-}
-
-void TitleLayer::setMenusEnabled(bool title, bool bottom, bool top) {
-    m_titleMenu->setEnabled(title);
-    m_bottomMenu->setEnabled(bottom);
-    m_topMenu->setEnabled(top);
+void TitleLayer::setScreenMenusEnabled(bool enabled) {
+    m_titleMenu->setEnabled(enabled);
+    m_bottomMenu->setEnabled(enabled);
 }
 
 // --- title bonus ---------------------------------------------------------------------------------------
@@ -353,18 +331,8 @@ void TitleLayer::takeTitleBonus() {
 
 void TitleLayer::cb_TitleTimer(float dt) {
     (void)dt;
-    if (isMessageBarVisible())
-        messageBarTick(10);
-    if (ex_cPopupType == kPopupClassInfo)
-        nowMarkerBlink();
-    if (ex_cPopupType != kPopupNone)
+    if (!lobbyTimerStep(10))
         return;
-
-    ++m_nTick;
-    if (isLvlUpShowing()) {
-        lvlBannerBlink(m_nTick);
-        return;
-    }
 
     if (apply_cloud_balance()) {
         view_user_ownmoney();
@@ -501,7 +469,8 @@ bool TitleLayer::isPanelParked() const {
 
 void TitleLayer::slidePanelIn() {
     m_dimmer->setVisible(true);
-    setMenusEnabled(false, false, false);
+    setScreenMenusEnabled(false);
+    m_topMenu->setEnabled(false);
     movePanel(-kPanelTravel);
 }
 
@@ -533,49 +502,26 @@ void TitleLayer::cb_slidemove_done() {
 // --- base overrides ------------------------------------------------------------------------------------
 
 void TitleLayer::pre_replaceScene() {
-    CasinoBaseLayer::pre_replaceScene();
-    stopBackgroundMusic();
-    removeListeners();
-    unschedule("cb_TitleTimer");
-    m_bonusReady->stopAllActions();
-    for (eng::Node* n : std::initializer_list<eng::Node*>{m_panel, m_logo})
+    LobbyBaseLayer::pre_replaceScene();
+    for (eng::Node* n : std::initializer_list<eng::Node*>{m_bonusReady, m_panel, m_logo})
         n->stopAllActions();
-    m_titleMenu->setEnabled(false);
-    m_bottomMenu->setEnabled(false);
-    m_topMenu->setEnabled(false);
 }
 
 void TitleLayer::popup_visible(char type, bool closable) {
-    CasinoBaseLayer::popup_visible(type, closable);
-    m_titleMenu->setEnabled(false);
-    m_bottomMenu->setEnabled(false);
+    LobbyBaseLayer::popup_visible(type, closable);
     m_bPanelTouchEnabled = false;
 }
 
 void TitleLayer::popup_disable() {
-    CasinoBaseLayer::popup_disable();
-    m_titleMenu->setEnabled(true);
-    m_bottomMenu->setEnabled(true);
+    LobbyBaseLayer::popup_disable();
     m_bPanelTouchEnabled = true;
-}
-
-void TitleLayer::lvlChangeProc() {
-    celebrateGradeRise();
-    setMenusEnabled(false, false, false);
-}
-
-void TitleLayer::lvlbtn_touched() {
-    CasinoBaseLayer::lvlbtn_touched();
-    setUIGrade();
-    m_dimmer->setVisible(false);
-    setMenusEnabled(true, true, true);
 }
 
 void TitleLayer::topuibtn_touched(int tag) {
     if (tag == kTopBarBack)
         popup_visible(kPopupExit, true);
     else
-        CasinoBaseLayer::topuibtn_touched(tag);
+        LobbyBaseLayer::topuibtn_touched(tag);
 }
 
 void TitleLayer::popupbtn_touched(int tag) {
@@ -585,17 +531,13 @@ void TitleLayer::popupbtn_touched(int tag) {
                 exitApp();
             break;
         case kTagNo:
-        case kTagClose:
             popup_disable();
-            break;
-        case kTagCustomerService:
-            popup_disable();
-            doReward(std::string(ex_szUuid + kUuidShownOffset));
             break;
         case kTagMoreGames:
             openMoreGames();
             break;
         default:
+            LobbyBaseLayer::popupbtn_touched(tag);
             break;
     }
 }
@@ -610,11 +552,6 @@ void TitleLayer::exitApp() {
     scheduleOnce([](float) { eng::Director::get().end(); }, "cb_exitTimer", 0.1f);
 }
 
-bool TitleLayer::leaveFor(Screen screen) {
-    pre_replaceScene();
-    return replace_screen(screen);
-}
-
 void TitleLayer::cb_keyPressed(int keyCode) {
     if (keyCode != eng::KeyBack)
         return;
@@ -627,8 +564,7 @@ void TitleLayer::cb_keyPressed(int keyCode) {
     state.topMenuEnabled = m_topMenu->isEnabled();
     switch (title_back_action(state)) {
         case TitleBackAction::DismissLevelUp:
-            GameManager::getInstance().releaseReferenceCount();
-            lvlbtn_touched();
+            dismissLevelUp();
             break;
         case TitleBackAction::ClosePopup:
             popup_disable();
@@ -645,7 +581,7 @@ void TitleLayer::cb_keyPressed(int keyCode) {
 }
 
 void TitleLayer::dumpScreen(Json::Value& out) const {
-    CasinoBaseLayer::dumpScreen(out);
+    LobbyBaseLayer::dumpScreen(out);
     out["bonusWaiting"] = isBonusWaiting();
     out["countdown"] = m_szCountdown;
     out["bonusStamp"] = static_cast<Json::Int64>(m_lBonusStamp);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/scene_flow.h"
-#include "frame/casino_base_layer.h"
+#include "lobby/lobby_base_layer.h"
 #include "lobby/nudge_blink.h"
 
 #include <cstdint>
@@ -17,17 +17,15 @@ class Sprite;
 // minutes), leaderboard, achievement and more-games buttons, a bottom bar with links, a slide-in panel
 // with sign-in and sign-out, the top bar and the exit confirmation. It also applies a balance restored
 // from the cloud save and turns the host's purchases and rewards into balance updates.
-class TitleLayer : public CasinoBaseLayer {
+class TitleLayer : public LobbyBaseLayer {
 public:
     static eng::Scene* createScene();
     static TitleLayer* create();
 
-    // --- CasinoBaseLayer ----------------------------------------------------------------------------
+    // --- LobbyBaseLayer -----------------------------------------------------------------------------
     void pre_replaceScene() override;
     void popup_visible(char type, bool closable) override;
     void popup_disable() override;
-    void lvlChangeProc() override;
-    void lvlbtn_touched() override;
     void topuibtn_touched(int tag) override;
     void popupbtn_touched(int tag) override;
 
@@ -49,8 +47,8 @@ public:
 
 protected:
     TitleLayer();
-    ~TitleLayer() override;
     bool initTitle();
+    void setScreenMenusEnabled(bool enabled) override;
 
 private:
     void buildBackdrop();
@@ -59,8 +57,6 @@ private:
     void buildBottomBar();
     void buildSlidePanel();
     void registerListeners();
-    void removeListeners();
-    void setMenusEnabled(bool title, bool bottom, bool top);
 
     void showBonusReady();
     void showBonusWaiting(std::int64_t remaining);
@@ -72,7 +68,6 @@ private:
     void slidePanelIn();
     void slidePanelOut();
     void movePanel(float dx);
-    bool leaveFor(Screen screen);
     void exitApp();
 
     std::int64_t m_lBonusStamp = 0;
@@ -82,8 +77,6 @@ private:
     float m_fSwipeStart = -1;
     NudgeBlink m_nudge;
     bool m_bPanelTouchEnabled = true;
-    eng::ListenerId m_touchListener = 0;
-    eng::ListenerId m_keyListener = 0;
 
     eng::Sprite* m_logo = nullptr;
     eng::Sprite* m_cards[9] = {};
