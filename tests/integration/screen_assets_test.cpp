@@ -1,0 +1,167 @@
+// Every screen and popup of the game, shown through the lumaro program by the per-screen scripts, finds
+// every picture, sheet, particle file, font and sound it asks for; each script reaches the places it
+// screenshots (checked by the dumps it writes beside them).
+
+#include "lumaro_sandbox.h"
+#include "screen_script.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::IsEmpty;
+
+// What a dump written by a script says: the running scene and some of its keys. A key is a path of
+// member names and array indices separated by dots ("blackjack.currentSeat"); its value is compared as
+// text, so numbers and true/false are written as the dump writes them.
+struct Checkpoint {
+    const char* script;
+    const char* dump; // without ".json"
+    const char* scene;
+    std::vector<std::pair<const char*, const char*>> keys;
+};
+
+const std::vector<Checkpoint>& checkpoints() {
+    static const std::vector<Checkpoint> table{
+        {"logo", "logo", "LogoLayer", {}},
+        {"bonus_daily", "bonus_daily_ready", "BonusLayer", {{"chance", "false"}, {"getShown", "false"}}},
+        {"bonus_daily", "bonus_daily_prize", "BonusLayer", {{"getShown", "true"}}},
+        {"bonus_chance", "bonus_chance_ready", "BonusLayer", {{"chance", "true"}, {"getShown", "false"}}},
+        {"bonus_chance", "bonus_chance_prize", "BonusLayer", {{"chance", "true"}, {"getShown", "true"}}},
+        {"bonus_chance", "bonus_chance_countdown", "TitleLayer", {{"bonusWaiting", "true"}, {"popup", "0"}}},
+        {"title", "title", "TitleLayer", {{"popup", "0"}, {"panelOpen", "false"}}},
+        {"title", "title_panel", "TitleLayer", {{"popup", "0"}, {"panelOpen", "true"}}},
+        {"title", "title_options", "TitleLayer", {{"popup", "4"}}},
+        {"title", "title_shop", "TitleLayer", {{"popup", "2"}}},
+        {"title", "title_class_info", "TitleLayer", {{"popup", "8"}}},
+        {"title", "title_exit", "TitleLayer", {{"popup", "5"}}},
+        {"title", "title_reward", "TitleLayer", {{"popup", "6"}}},
+        {"title", "title_levelup", "TitleLayer", {{"levelUp", "true"}}},
+        {"select", "select_review", "SelectLayer", {{"popup", "7"}}},
+        {"select", "select", "SelectLayer", {{"popup", "0"}}},
+        {"select", "select_shop", "SelectLayer", {{"popup", "2"}}},
+        {"allin", "allin_choice", "AllinLayer", {{"specialOffer", "false"}, {"freeChipShown", "true"}}},
+        {"allin", "allin_shop", "AllinLayer", {{"popupKind", "2"}}},
+        {"allin", "allin_free_chips", "SelectLayer", {{"messageBar", "true"}}},
+        {"allin_offer", "allin_offer", "AllinLayer", {{"specialOffer", "true"}, {"popupKind", "21"}}},
+        {"allin_offer", "allin_class_change", "AllinLayer", {{"classChange", "true"}}},
+        {"allin_offer", "allin_share", "AllinLayer", {{"popupKind", "9"}}},
+        {"blackjack", "blackjack_class_select", "BlackjackLayer", {{"state", "1"}, {"popup", "1"}}},
+        {"blackjack", "blackjack_search", "BlackjackLayer", {{"state", "2"}, {"popup", "0"}}},
+        {"blackjack", "blackjack_betting", "BlackjackLayer", {{"state", "11"}, {"popup", "0"}}},
+        {"blackjack", "blackjack_bet", "BlackjackLayer", {{"state", "11"}, {"blackjack.buttons.2.look", "active"}}},
+        {"blackjack", "blackjack_chip_set", "BlackjackLayer", {{"popup", "1"}}},
+        {"blackjack", "blackjack_shop", "BlackjackLayer", {{"popup", "2"}}},
+        {"blackjack", "blackjack_class_info", "BlackjackLayer", {{"popup", "8"}}},
+        {"blackjack", "blackjack_leave", "BlackjackLayer", {{"popup", "3"}}},
+        // The cards of blackjack_game follow from its clock: the dealer shows an ace.
+        {"blackjack_game", "blackjack_dealing", "BlackjackLayer", {{"state", "12"}}},
+        {"blackjack_game", "blackjack_insurance", "BlackjackLayer", {{"state", "13"}, {"popup", "21"}}},
+        {"blackjack_game", "blackjack_user_turn", "BlackjackLayer", {{"state", "15"}, {"blackjack.currentSeat", "2"}}},
+        {"blackjack_game", "blackjack_settlement", "BlackjackLayer", {{"state", "16"}}},
+        {"blackjack_game", "blackjack_rebet", "BlackjackLayer", {{"state", "11"}}},
+    };
+    return table;
+}
+
+// The value at a dotted path, or null when the path leads nowhere.
+Json::Value valueAt(const Json::Value& root, const std::string& path) {
+    Json::Value node = root;
+    std::istringstream parts(path);
+    for (std::string part; std::getline(parts, part, '.');) {
+        if (node.isArray() && !part.empty() && part.find_first_not_of("0123456789") == std::string::npos) {
+            const auto index = static_cast<Json::ArrayIndex>(std::stoul(part));
+            node = index < node.size() ? node[index] : Json::Value();
+        } else if (node.isObject() && node.isMember(part)) {
+            node = node[part];
+        } else {
+            return {};
+        }
+    }
+    return node;
+}
+
+std::string asText(const Json::Value& value) {
+    return value.isNull() || value.isObject() || value.isArray() ? "(" + value.toStyledString() + ")"
+                                                                 : value.asString();
+}
+
+#if LUMARO_HAS_BLACKJACK
+constexpr bool kHasBlackjack = true;
+#else
+constexpr bool kHasBlackjack = false;
+#endif
+
+bool needsBlackjack(const std::string& script) {
+    return script.rfind("blackjack", 0) == 0;
+}
+
+bool isPng(const std::string& bytes) {
+    return bytes.size() > 8 && bytes.compare(1, 3, "PNG") == 0;
+}
+
+class EveryScreen : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryScreen, ShowsWithEveryAssetFoundAndReachesItsCheckpoints) {
+    if (!kHasBlackjack && needsBlackjack(GetParam())) {
+        GTEST_SKIP() << "the blackjack table is not in this build yet";
+    }
+    const ScreenScript script = load_screen_script(GetParam());
+    ASSERT_EQ(script.error, "");
+    LumaroSandbox sandbox;
+    const RunOutcome outcome = script.runIn(sandbox);
+
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_THAT(outcome.missingAssets(), IsEmpty()) << outcome.err;
+    for (const std::string& shot : script.screenshots) {
+        EXPECT_TRUE(isPng(sandbox.text(shot))) << shot;
+    }
+    for (const Checkpoint& point : checkpoints()) {
+        if (script.name != point.script) {
+            continue;
+        }
+        SCOPED_TRACE(point.dump);
+        const Json::Value dump = sandbox.json(std::string(point.dump) + ".json");
+        EXPECT_EQ(dump["scene"].asString(), point.scene);
+        for (const auto& [path, expected] : point.keys) {
+            EXPECT_EQ(asText(valueAt(dump, path)), expected) << path;
+        }
+    }
+}
+
+std::string scriptTestName(const ::testing::TestParamInfo<std::string>& info) {
+    return info.param;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, EveryScreen, ::testing::ValuesIn(screen_script_names()), scriptTestName);
+
+// Every checkpoint names a script that exists, so none is silently never checked.
+TEST(ScreenCheckpoints, NameExistingScripts) {
+    const std::vector<std::string> names = screen_script_names();
+    for (const Checkpoint& point : checkpoints()) {
+        EXPECT_THAT(names, Contains(point.script)) << point.dump;
+    }
+}
+
+// The check above means something only if a missing asset shows in the run's output: with an empty
+// resource folder even the logo's picture is reported.
+TEST(MissingAssets, AreReportedByTheRun) {
+    LumaroSandbox sandbox;
+    std::filesystem::create_directories(sandbox.folder() / "no-resources");
+    RunSetup setup;
+    setup.clock = "2026-12-23T09:00:00";
+    setup.resources = (sandbox.folder() / "no-resources").string();
+    const RunOutcome outcome = sandbox.run("wait 0.5\nexpect-scene LogoLayer\n", setup);
+
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_THAT(outcome.missingAssets(), Contains("title/logo.png")) << outcome.err;
+}
+
+} // namespace
