@@ -42,9 +42,7 @@ const char* const kMusic = "snd/atten_bgm.ogg";
 
 eng::Scene* BonusLayer::createScene(bool chance) {
     g_bBonusgame = chance ? 1 : 0;
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return sceneWith(create());
 }
 
 BonusLayer* BonusLayer::create() {

@@ -6,6 +6,7 @@
 #include "engine/sprite.h"
 #include "frame/amount_alignment.h"
 #include "frame/comma_number.h"
+#include "frame/popup_layout.h"
 #include "frame/popup_rules.h"
 #include "host/host_calls.h"
 #include "host/languages.h"
@@ -14,15 +15,6 @@
 
 #include <cstring>
 #include <json/value.h>
-
-namespace {
-
-constexpr int kShopProducts = 5;
-
-// Where the five shop products sit, below and above the screen centre.
-constexpr float kShopProductY[kShopProducts] = {-284, -184, -84, 16, 131};
-
-} // namespace
 
 CasinoBaseLayer::CasinoBaseLayer() = default;
 
@@ -52,10 +44,7 @@ bool CasinoBaseLayer::init(bool table, bool more) {
     m_moneyLabel->setPosition(cx() + 105.5f, top() - 105);
     addChild(m_moneyLabel, 4);
 
-    m_dimmer = eng::Sprite::create("popup/pop_back.webp");
-    m_dimmer->setPosition(cx(), cy());
-    m_dimmer->setScale(15, 25);
-    m_dimmer->setOpacity(208);
+    m_dimmer = makeDimmer({cx(), cy()});
     m_dimmer->setVisible(false);
     addChild(m_dimmer, 50);
 
@@ -132,10 +121,7 @@ void CasinoBaseLayer::buildLevelUpPieces() {
 }
 
 void CasinoBaseLayer::buildPopupWindow() {
-    m_popupWindow = eng::NineSlice::create("popup/Window.webp", eng::Rect(0, 0, 150, 150), eng::Rect(8, 8, 134, 134));
-    m_popupWindow->setPreferredSize({360, 360});
-    m_popupWindow->setAnchorPoint({0.5f, 0.5f});
-    m_popupWindow->setPosition(cx(), cy());
+    m_popupWindow = makePopupWindow({kDefaultPopupWindow.width, kDefaultPopupWindow.height}, {cx(), cy()});
     m_popupWindow->setVisible(false);
     addChild(m_popupWindow, 51);
 
@@ -162,8 +148,8 @@ void CasinoBaseLayer::buildShop() {
 
     m_shopMenu = eng::Menu::create();
     for (int i = 0; i < kShopProducts; ++i) {
-        eng::MenuItemImage* button = makeButton("shop/Buy" + std::to_string(i + 1) + ".webp", kTagShopFirst + i,
-                                                [this](eng::MenuItem* s) { cb_popupbtn_touched(s); });
+        eng::MenuItemImage* button =
+            makeButton(shopProductPicture(i), kTagShopFirst + i, [this](eng::MenuItem* s) { cb_popupbtn_touched(s); });
         button->setPosition(cx(), cy() + kShopProductY[i]);
         m_shopButtons[i] = button;
         m_shopMenu->addChild(button);

@@ -3,8 +3,9 @@
 #include "app/screen_info.h"
 #include "engine/menu.h"
 #include "engine/node.h"
-#include "frame/shown_capture.h"
+#include "frame/popup_layout.h"
 #include "frame/screen_pieces.h"
+#include "frame/shown_capture.h"
 
 #include <cstdint>
 #include <string>
@@ -153,8 +154,8 @@ protected:
 
     eng::Sprite* m_shopTitle = nullptr;
     eng::Menu* m_shopMenu = nullptr;
-    eng::MenuItemImage* m_shopButtons[5] = {};
-    eng::Label* m_shopPrices[5] = {};
+    eng::MenuItemImage* m_shopButtons[kShopProducts] = {};
+    eng::Label* m_shopPrices[kShopProducts] = {};
 
     eng::Menu* m_optionMenu = nullptr; // lobby screens only
     eng::MenuItemImage* m_soundOnButton = nullptr;

@@ -18,6 +18,10 @@ constexpr std::array<PopupWindowLayout, 9> kLayouts{{
 
 } // namespace
 
+std::string shopProductPicture(int product) {
+    return "shop/Buy" + std::to_string(product + 1) + ".webp";
+}
+
 PopupWindowLayout popupWindowLayout(int type) {
     if (type >= 1 && type < static_cast<int>(kLayouts.size()))
         return kLayouts[static_cast<std::size_t>(type)];

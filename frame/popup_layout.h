@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Where the popup window sits for each popup type (offset of its centre below or above the screen centre)
 // and how large it is.
 struct PopupWindowLayout {
@@ -13,3 +15,9 @@ struct PopupWindowLayout {
 inline constexpr PopupWindowLayout kDefaultPopupWindow{0, 360, 360};
 
 PopupWindowLayout popupWindowLayout(int type);
+
+// The shop's products, from the cheapest: their pictures and where they sit above or below the screen
+// centre.
+inline constexpr int kShopProducts = 5;
+inline constexpr float kShopProductY[kShopProducts] = {-284, -184, -84, 16, 131};
+std::string shopProductPicture(int product);

@@ -4,6 +4,12 @@
 #include "engine/sprite.h"
 #include "state/grades.h"
 
+eng::Scene* sceneWith(eng::Node* layer) {
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
+
 eng::Sprite* namedSprite(const std::string& picture) {
     eng::Sprite* sprite = eng::Sprite::create(picture);
     sprite->setName(picture);
@@ -18,6 +24,24 @@ eng::MenuItemImage* makeButton(const std::string& picture, int tag, eng::MenuCal
     item->setTag(tag);
     item->setName(picture);
     return item;
+}
+
+eng::Sprite* makeDimmer(eng::Vec2 centre) {
+    // A small dark picture scaled over the whole 480 x 800 screen.
+    eng::Sprite* dimmer = eng::Sprite::create("popup/pop_back.webp");
+    dimmer->setPosition(centre);
+    dimmer->setScale(15, 25);
+    dimmer->setOpacity(208);
+    return dimmer;
+}
+
+eng::NineSlice* makePopupWindow(eng::Size size, eng::Vec2 centre) {
+    eng::NineSlice* window =
+        eng::NineSlice::create("popup/Window.webp", eng::Rect(0, 0, 150, 150), eng::Rect(8, 8, 134, 134));
+    window->setAnchorPoint({0.5f, 0.5f});
+    window->setPreferredSize(size);
+    window->setPosition(centre);
+    return window;
 }
 
 void restartPulse(eng::Node* node, int tag) {

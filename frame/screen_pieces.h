@@ -5,17 +5,27 @@
 #include <string>
 
 namespace eng {
+class NineSlice;
 class Node;
+class Scene;
 class Sprite;
 } // namespace eng
 
 // The pieces every casino screen builds its pictures and buttons from.
+
+// A new scene holding one screen's layer.
+eng::Scene* sceneWith(eng::Node* layer);
 
 // A sprite of a picture, named after it (the harness dump and the tests read the name).
 eng::Sprite* namedSprite(const std::string& picture);
 
 // A button of a picture with a grey-tinted copy as its pressed look, named after the picture.
 eng::MenuItemImage* makeButton(const std::string& picture, int tag, eng::MenuCallback callback);
+
+// The veil that darkens the screen behind a popup, centred on the visible area.
+eng::Sprite* makeDimmer(eng::Vec2 centre);
+// The popup window: the window picture stretched by its nine slices to size.
+eng::NineSlice* makePopupWindow(eng::Size size, eng::Vec2 centre);
 
 // Starts the gentle beat of a button waiting to be pressed (OK, Get) from its normal size; a beat
 // started before under the same tag stops first.

@@ -8,6 +8,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "frame/fireworks.h"
+#include "frame/popup_layout.h"
 #include "frame/screen_pieces.h"
 #include "host/host_calls.h"
 #include "host/languages.h"
@@ -28,7 +29,6 @@ constexpr float kTimerInterval = 0.1f;
 constexpr int kPulseTag = 0x51;
 constexpr int kPopupZ = 51;
 constexpr int kClassChangeZ = 60;
-constexpr float kShopProductY[5] = {-284, -184, -84, 16, 131};
 constexpr std::uint8_t kDimmedCasino = 125;
 
 const char* const kPopupSound = "snd/popup.ogg";
@@ -36,9 +36,7 @@ const char* const kPopupSound = "snd/popup.ogg";
 } // namespace
 
 eng::Scene* AllinLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return sceneWith(create());
 }
 
 AllinLayer* AllinLayer::create() {
@@ -110,16 +108,11 @@ void AllinLayer::buildPopup() {
     const float cx = origin.x + size.width / 2;
     const float cy = origin.y + size.height / 2;
 
-    m_dimmer = namedSprite("popup/pop_back.webp");
-    m_dimmer->setPosition(cx, cy);
-    m_dimmer->setScale(15, 25);
-    m_dimmer->setOpacity(208);
+    m_dimmer = makeDimmer({cx, cy});
+    m_dimmer->setName("popup/pop_back.webp");
     addChild(m_dimmer, kPopupZ - 1);
 
-    m_window = eng::NineSlice::create("popup/Window.webp", eng::Rect(0, 0, 150, 150), eng::Rect(8, 8, 134, 134));
-    m_window->setAnchorPoint({0.5f, 0.5f});
-    m_window->setPreferredSize({380, 620});
-    m_window->setPosition(cx, cy - 39);
+    m_window = makePopupWindow({380, 620}, {cx, cy - 39});
     addChild(m_window, kPopupZ);
 
     m_shopTitle = namedSprite("shop/Shop.webp");
@@ -132,8 +125,8 @@ void AllinLayer::buildPopup() {
     m_closeButton->setPosition(cx + 189, cy + 264);
     m_popupMenu->addChild(m_closeButton);
     const bool pricesKnown = ex_szChargeMoney[0][0] != '\0';
-    for (int i = 0; i < 5; ++i) {
-        m_shopItems[i] = makeButton("shop/Buy" + std::to_string(i + 1) + ".webp", kTagShopFirst + i, onPopup);
+    for (int i = 0; i < kShopProducts; ++i) {
+        m_shopItems[i] = makeButton(shopProductPicture(i), kTagShopFirst + i, onPopup);
         m_shopItems[i]->setPosition(cx, cy + kShopProductY[i]);
         if (pricesKnown) {
             const eng::Size box = m_shopItems[i]->getContentSize();

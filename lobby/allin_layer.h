@@ -3,8 +3,9 @@
 #include "app/screen_info.h"
 #include "engine/menu.h"
 #include "engine/node.h"
-#include "frame/shown_capture.h"
+#include "frame/popup_layout.h"
 #include "frame/screen_listeners.h"
+#include "frame/shown_capture.h"
 
 namespace eng {
 class Label;
@@ -88,7 +89,7 @@ private:
     eng::Sprite* m_shopTitle = nullptr;
     eng::Menu* m_popupMenu = nullptr;
     eng::MenuItemImage* m_closeButton = nullptr;
-    eng::MenuItemImage* m_shopItems[5] = {};
+    eng::MenuItemImage* m_shopItems[kShopProducts] = {};
     eng::MenuItemImage* m_yesButton = nullptr;
     eng::MenuItemImage* m_noButton = nullptr;
     eng::Label* m_questionText = nullptr;

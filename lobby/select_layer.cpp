@@ -36,9 +36,7 @@ constexpr TableButton kTables[] = {
 } // namespace
 
 eng::Scene* SelectLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return sceneWith(create());
 }
 
 SelectLayer* SelectLayer::create() {

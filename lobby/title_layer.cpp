@@ -92,9 +92,7 @@ eng::Sprite* centredIn(eng::Node* parent, const std::string& picture) {
 } // namespace
 
 eng::Scene* TitleLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return sceneWith(create());
 }
 
 TitleLayer* TitleLayer::create() {
