@@ -61,12 +61,17 @@ const std::vector<Checkpoint>& checkpoints() {
         {"blackjack", "blackjack_shop", "BlackjackLayer", {{"popup", "2"}}},
         {"blackjack", "blackjack_class_info", "BlackjackLayer", {{"popup", "8"}}},
         {"blackjack", "blackjack_leave", "BlackjackLayer", {{"popup", "3"}}},
-        // The cards of blackjack_game follow from its clock: the dealer shows an ace.
+        // The cards of blackjack_game and blackjack_levelup follow from their clock: the dealer shows an ace.
         {"blackjack_game", "blackjack_dealing", "BlackjackLayer", {{"state", "12"}}},
         {"blackjack_game", "blackjack_insurance", "BlackjackLayer", {{"state", "13"}, {"popup", "21"}}},
         {"blackjack_game", "blackjack_user_turn", "BlackjackLayer", {{"state", "15"}, {"blackjack.currentSeat", "2"}}},
         {"blackjack_game", "blackjack_settlement", "BlackjackLayer", {{"state", "16"}}},
         {"blackjack_game", "blackjack_rebet", "BlackjackLayer", {{"state", "11"}}},
+        {"blackjack_levelup",
+         "blackjack_levelup",
+         "BlackjackLayer",
+         {{"state", "3"}, {"levelUp", "true"}, {"ex_cInfo.3", "1"}}},
+        {"blackjack_levelup", "blackjack_levelup_class_select", "BlackjackLayer", {{"state", "1"}, {"popup", "1"}}},
     };
     return table;
 }
