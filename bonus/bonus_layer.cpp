@@ -151,22 +151,18 @@ void BonusLayer::buildButtons() {
 void BonusLayer::registerListeners() {
     auto touch = std::make_shared<eng::TouchListener>();
     touch->swallow = true;
-    touch->onBegan = [this](const eng::Touch& t) {
-        if (!spinTouchAllowed() || t.location.y <= kSpinTouchBottom || t.location.y >= kSpinTouchTop)
-            return false;
-        m_touchBeganY = t.location.y;
-        return true;
-    };
+    touch->onBegan = [this](const eng::Touch& t) { return spinsAt(t.location); };
     touch->onEnded = [this](const eng::Touch& t) {
-        if (spinTouchAllowed() && t.location.y > kSpinTouchBottom && t.location.y < kSpinTouchTop)
+        if (spinsAt(t.location))
             spin();
     };
     m_listeners.addTouch(this, touch);
     m_listeners.addKey(this, [this](int keyCode) { cb_keyPressed(keyCode); });
 }
 
-bool BonusLayer::spinTouchAllowed() const {
-    return m_bTouchEnabled && m_phase == Ready && m_spinButton->isVisible();
+bool BonusLayer::spinsAt(eng::Vec2 location) const {
+    // Spin and Skip both leave Ready and hide the Spin button.
+    return m_phase == Ready && location.y > kSpinTouchBottom && location.y < kSpinTouchTop;
 }
 
 void BonusLayer::drawPrize() {
@@ -185,7 +181,6 @@ void BonusLayer::spin() {
         return;
     m_spinButton->setVisible(false);
     m_spinButton->stopAllActions();
-    m_bTouchEnabled = false;
     drawPrize();
     m_wheel.start(m_prize.sector);
     m_bReelStarted = false;
@@ -232,7 +227,6 @@ void BonusLayer::skip() {
     m_spinButton->setVisible(false);
     m_spinButton->stopAllActions();
     m_skipButton->setVisible(false);
-    m_bTouchEnabled = false;
     m_prizeLabel->setString(bonus_prize_label(m_prize.prize));
     m_getButton->setVisible(true);
     restartPulse(m_getButton, kPulseTag);

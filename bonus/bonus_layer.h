@@ -60,15 +60,14 @@ private:
     void skip();
     void collect();
     void cb_keyPressed(int keyCode);
-    bool spinTouchAllowed() const;
+    // A touch there spins the wheel as the Spin button does.
+    bool spinsAt(eng::Vec2 location) const;
 
     bool m_bChance = false;
     Phase m_phase = Ready;
     BonusPrize m_prize;
     BonusWheel m_wheel;
     bool m_bReelStarted = false;
-    bool m_bTouchEnabled = true;
-    float m_touchBeganY = -1;
     ScreenListeners m_listeners;
 
     eng::Sprite* m_wheelPicture = nullptr;

@@ -30,7 +30,6 @@ bool CasinoBaseLayer::init(bool table, bool more) {
     m_visibleOrigin = director.getVisibleOrigin();
     setContentSize(director.getWinSize());
     m_bTable = table;
-    m_bMore = more;
     m_cState = 0;
     ex_cTmpGradeOffset = static_cast<std::int8_t>(current_grade());
     ex_bFireStop = 1;

@@ -124,7 +124,6 @@ protected:
     int m_nMsgBarTicks = 0;
     bool m_bExiting = false;
     bool m_bTable = false;
-    bool m_bMore = false;
     float m_fNowMarkerY = 0;
     int m_nNowBlink = 0;
     int m_nFireChain = 0; // a new celebration starts a new firework chain; the old one ends

@@ -115,9 +115,8 @@ bool TitleLayer::initTitle() {
     buildSlidePanel();
     ex_cInfo[kInfoTitleSeen] = 1;
 
-    m_lNow = game_time();
     m_lBonusStamp = time_info_stamp();
-    const TitleBonusCheck bonus = title_bonus_status(m_lNow);
+    const TitleBonusCheck bonus = title_bonus_status(game_time());
     if (bonus.state == TitleBonusState::Waiting) {
         showBonusWaiting(bonus.remaining);
     } else {
@@ -297,8 +296,7 @@ void TitleLayer::showBonusWaiting(std::int64_t remaining) {
 void TitleLayer::titleBonusTick() {
     if (m_lBonusStamp == 0)
         return;
-    m_lNow = game_time();
-    const TitleBonusCheck check = check_title_bonus(m_lBonusStamp, m_lNow);
+    const TitleBonusCheck check = check_title_bonus(m_lBonusStamp, game_time());
     if (check.state == TitleBonusState::Waiting) {
         m_szCountdown = title_countdown_text(check.remaining);
         m_countdownLabel->setString(m_szCountdown);
@@ -318,10 +316,10 @@ void TitleLayer::takeTitleBonus() {
         std::fprintf(stderr, "[title] the bonus wheel is not available\n");
         return;
     }
-    m_lNow = game_time();
-    m_lBonusStamp = m_lNow;
+    const std::int64_t now = game_time();
+    m_lBonusStamp = now;
     showBonusWaiting(kTitleBonusWaitSeconds);
-    title_bonus_take(m_lNow);
+    title_bonus_take(now);
     leaveFor(Screen::BonusTitle);
 }
 

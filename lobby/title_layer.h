@@ -71,7 +71,6 @@ private:
     void exitApp();
 
     std::int64_t m_lBonusStamp = 0;
-    std::int64_t m_lNow = 0;
     std::string m_szCountdown;
     bool m_bPanelMoving = false;
     float m_fSwipeStart = -1;
