@@ -44,7 +44,15 @@ trap 'rm -rf "$work"' EXIT
 # Writes the bytes of a hexadecimal text into a file.
 write_hex() {
     local hex="$2"
-    printf "$(sed 's/../\\x&/g' <<<"$hex")" >"$1"
+    if ! [[ "$hex" =~ ^([0-9a-fA-F]{2})+$ ]]; then
+        echo "screenshots: $3: not hexadecimal bytes: $hex" >&2
+        exit 2
+    fi
+    local escaped=""
+    for ((i = 0; i < ${#hex}; i += 2)); do
+        escaped+="\\x${hex:i:2}"
+    done
+    printf '%b' "$escaped" >"$1"
 }
 
 failed=0
@@ -55,7 +63,7 @@ for script in "$scripts"/*.script; do
     clock=$(sed -n 's/^# clock: *//p' "$script" | head -n 1)
     flags=$(sed -n 's/^# flags: *//p' "$script" | head -n 1)
     while read -r file hex; do
-        [ -n "$file" ] && write_hex "$run/data/$file" "$hex"
+        [ -n "$file" ] && write_hex "$run/data/$file" "$hex" "$name"
     done < <(sed -n 's/^# save: *//p' "$script")
 
     args=(--headless --data-dir "$run/data" --resources "$build/resources" --script "$script")
