@@ -62,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
 std::vector<std::uint8_t> png(int w, int h, eng::Color4B colour) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, colour.a));
-    const std::string path = ::testing::TempDir() + "/lumaro-capture.png";
+    // Test processes run side by side: each writes its picture in a folder of its own.
+    const app_test::TempDir folder;
+    const std::string path = folder.file("capture.png");
     IMG_SavePNG(surface, path.c_str());
     SDL_FreeSurface(surface);
     std::ifstream in(path, std::ios::binary);
