@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -132,37 +133,34 @@ protected:
         if (!kHasBlackjack) {
             return;
         }
-        sandbox_ = new LumaroSandbox;
+        sandbox_ = std::make_unique<LumaroSandbox>();
         sandbox_->writeSave("lumaroTime.dat", time_file("1223"));
-        outcome_ = new RunOutcome(sandbox_->run(visitScript(), starting_at(kTableClock)));
+        outcome_ = sandbox_->run(visitScript(), starting_at(kTableClock));
         for (int step = 0; step < kRobotSteps; ++step) {
             steps_.push_back(TableView::of(sandbox_->json(robotDump(step))));
         }
     }
     static void TearDownTestSuite() {
-        delete outcome_;
-        delete sandbox_;
-        outcome_ = nullptr;
-        sandbox_ = nullptr;
+        sandbox_.reset();
         steps_.clear();
     }
     void SetUp() override {
         if (!kHasBlackjack) {
             GTEST_SKIP() << "the blackjack table is not in this build yet";
         }
-        ASSERT_EQ(outcome_->status, 0) << outcome_->err;
+        ASSERT_EQ(outcome_.status, 0) << outcome_.err;
     }
 
     static TableView dumped(const std::string& file) { return TableView::of(sandbox_->json(file)); }
     static int stake() { return dumped("staked.json").userStake; }
 
-    static LumaroSandbox* sandbox_;
-    static RunOutcome* outcome_;
-    static std::vector<TableView> steps_;
+    static std::unique_ptr<LumaroSandbox> sandbox_;
+    static RunOutcome outcome_;
+    static std::vector<TableView> steps_; // the table after each robot step
 };
 
-LumaroSandbox* BlackjackVisit::sandbox_ = nullptr;
-RunOutcome* BlackjackVisit::outcome_ = nullptr;
+std::unique_ptr<LumaroSandbox> BlackjackVisit::sandbox_;
+RunOutcome BlackjackVisit::outcome_;
 std::vector<TableView> BlackjackVisit::steps_;
 
 TEST_F(BlackjackVisit, OpensOnTheClassPopupThenSearchesForPlayersAndBets) {
@@ -203,11 +201,12 @@ TEST_F(BlackjackVisit, InsuranceQuestionFreezesTheTableUntilDeclined) {
     const auto answered = firstStep(steps_, *asked, [](const TableView& v) { return v.popup == 0; });
     ASSERT_TRUE(answered);
     EXPECT_EQ(*answered, *asked + 1); // declined by the next step's tap
-    for (std::size_t i = *answered; i < steps_.size() && steps_[i].state <= 16; ++i) {
+    const auto settling = firstStep(steps_, *answered, [](const TableView& v) { return v.state == 16; });
+    ASSERT_TRUE(settling);
+    const long long afterStake = kStartBalance - stake();
+    for (std::size_t i = *asked; i <= *settling; ++i) { // declining costs nothing
         EXPECT_EQ(steps_[i].userInsurance, 0) << "step " << i;
-        if (steps_[i].state == 16) {
-            break;
-        }
+        EXPECT_EQ(steps_[i].balance, afterStake) << "step " << i;
     }
 }
 

@@ -51,6 +51,9 @@ pid_t startProgram(const fs::path& folder, const std::vector<std::string>& args,
         dup2(in, STDIN_FILENO);
         dup2(o, STDOUT_FILENO);
         dup2(e, STDERR_FILENO);
+        close(in);
+        close(o);
+        close(e);
         execv(argv[0], argv.data());
         _exit(127);
     }
