@@ -25,6 +25,9 @@ constexpr const char* kMarkerPictures[kMarkerCount] = {
     "blackjack_table/Double.webp", "blackjack_table/Split.webp",
 };
 
+// The middle of the value field of the "TOTAL" plate, from the centre.
+constexpr float kTotalFieldX = 90;
+
 eng::Label* textLabel(float size) {
     return eng::Label::createWithTTF("", "fonts/arial.ttf", size);
 }
@@ -60,8 +63,10 @@ void BlackjackLayer::buildTable() {
     m_shuffleCard->setVisible(false);
     addChild(m_shuffleCard, 7);
 
+    // The count ends at its place, so the card waiting at the shoe mouth never covers its last digit.
     m_remainLabel = textLabel(12);
     m_remainLabel->setColor(eng::colors::Green);
+    m_remainLabel->setAnchorPoint({1, 0.5f});
     m_remainLabel->setPosition(right() - 60.5f, cy() + 130);
     addChild(m_remainLabel, 2);
 
@@ -80,9 +85,9 @@ void BlackjackLayer::buildTable() {
     m_betCaption = textLabel(20);
     m_betCaption->setPosition(left() + 82, bottom() + 163);
     addChild(m_betCaption, 2);
+    // The user's stake sits in the middle of the field of the "TOTAL" plate.
     m_totalLabel = textLabel(20);
-    m_totalLabel->setAnchorPoint({0, 0.5f});
-    m_totalLabel->setPosition(cx() + 95, bottom() + 163);
+    m_totalLabel->setPosition(cx() + kTotalFieldX, bottom() + 163);
     addChild(m_totalLabel, 2);
 
     eng::Sprite* ring = namedSprite("blackjack_table/ChipCursor.webp");
@@ -157,8 +162,9 @@ void BlackjackLayer::buildSeats() {
             anchor->setVisible(h == 0);
             addChild(anchor, 1);
             m_anchors[s][h] = anchor;
+            // The count shows inside the hand's PointBox, above its cards.
             eng::Label* count = textLabel(14);
-            count->setPosition(place + eng::Vec2{-34, -26});
+            count->setPosition(place);
             addChild(count, 3);
             m_handLabels[s][h] = count;
         }

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kDealPulseTag = 77;
 constexpr int kWinTurnTag = 78;
+constexpr float kTotalFieldWidth = 108; // the value field of the "TOTAL" plate
 
 void setLabel(eng::Label* label, const std::string& text) {
     if (label && label->getString() != text)
@@ -149,7 +150,13 @@ void BlackjackLayer::syncLabels() {
         for (int h = 0; h < kHandsPerSeat; ++h)
             setLabel(m_handLabels[s][h], t.look.handLabel[s][h]);
     setLabel(m_dealerCount, t.look.dealerLabel);
-    setLabel(m_totalLabel, commaNumber(t.look.stakeLabel[kUserSeat]));
+    const std::string total = commaNumber(t.look.stakeLabel[kUserSeat]);
+    if (m_totalLabel->getString() != total) {
+        // A long stake shrinks to stay inside its field.
+        m_totalLabel->setString(total);
+        const float width = m_totalLabel->getContentSize().width;
+        m_totalLabel->setScale(width > kTotalFieldWidth ? kTotalFieldWidth / width : 1.f);
+    }
     setLabel(m_remainLabel, std::to_string(kShoeSize - t.shoePos));
 }
 
