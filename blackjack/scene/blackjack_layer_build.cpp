@@ -28,6 +28,10 @@ constexpr const char* kMarkerPictures[kMarkerCount] = {
 // The middle of the value field of the "TOTAL" plate, from the centre.
 constexpr float kTotalFieldX = 90;
 
+// Five result pictures side by side: small enough that neighbours never overlap and the outer seats' stay
+// on the screen.
+constexpr float kResultScale = 0.8f;
+
 eng::Label* textLabel(float size) {
     return eng::Label::createWithTTF("", "fonts/arial.ttf", size);
 }
@@ -194,6 +198,7 @@ void BlackjackLayer::buildMarkers() {
         const eng::Vec2 circle = m_places.circle(s);
         auto result = [&](const char* picture, int z) {
             eng::Sprite* sprite = namedSprite(picture);
+            sprite->setScale(kResultScale);
             sprite->setPosition(circle);
             sprite->setVisible(false);
             addChild(sprite, z);
