@@ -169,7 +169,7 @@ void drawRoundMenuButton(const Canvas& c, Tone tone, Icon icon, const std::strin
     drawRoundPlate(c, w / 2, 44, 40, tone);
     drawIcon(c, icon, w / 2, 40, 42);
     TextStyle style = buttonLetters(tone, 12);
-    style.maxWidth = w - 6;
+    style.maxWidth = w - 20; // inside the ribbon, clear of its rounded ends
     Canvas tag(c.width(), 24);
     drawButtonBody(tag, 6, 2, w - 12, 18, 9, Tone::Navy);
     drawText(tag, label, w / 2, 11, style);
