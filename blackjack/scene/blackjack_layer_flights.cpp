@@ -13,7 +13,10 @@ namespace {
 
 constexpr int kShuffleTag = 91;
 constexpr int kFlyingZ = 9;
-constexpr int kCardZ = 5;
+// Card faces lie under the markers and blackjack signs (z 5) that are shown over them; the dealer's card back
+// lies over the hole card's face.
+constexpr int kCardZ = 4;
+constexpr int kCardBackZ = 5;
 constexpr int kLiftedZ = 53; // above the popup window and its text
 
 } // namespace
@@ -243,13 +246,12 @@ void BlackjackLayer::stopShuffleLoop() {
 void BlackjackLayer::liftDealerCards(bool lifted) {
     // Over the insurance question: the up card, the hole card and its back, at the popup's middle.
     const float y = lifted ? cy() + 10 : cy() + 102;
-    const int z = lifted ? kLiftedZ : kCardZ;
     eng::Sprite* up = m_cards.size() > 5 ? m_cards[5] : nullptr;
     eng::Sprite* hole = m_cards.size() > 11 ? m_cards[11] : nullptr;
     for (eng::Sprite* card : {up, hole, m_holeBack}) {
         if (!card)
             continue;
         card->setPositionY(y);
-        reorderChild(card, z);
+        reorderChild(card, lifted ? kLiftedZ : card == m_holeBack ? kCardBackZ : kCardZ);
     }
 }

@@ -1,10 +1,12 @@
 #include "blackjack_layer_fixture.h"
 
 #include "blackjack/rules/hand_count.h"
+#include "engine/label.h"
 #include "engine/sprite.h"
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,6 +22,10 @@ bool is_card_face(const eng::Node* node) {
 
 bool near(eng::Vec2 a, eng::Vec2 b) {
     return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f;
+}
+
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
 }
 
 class BlackjackTableScene : public BlackjackLayerTest {
@@ -65,6 +71,20 @@ protected:
         ASSERT_TRUE(until([&] { return t().look.buttons[BTN_DEAL].enabled; }, 1));
         tap({360, 38});
         ASSERT_TRUE(until([&] { return t().gameState >= BJ_STATE_INSURANCE; }, 15));
+    }
+    // Whether `a` is drawn over `b`: a higher z, or the same z and added later.
+    bool drawn_over(const eng::Node* a, const eng::Node* b) const {
+        if (a->getLocalZOrder() != b->getLocalZOrder())
+            return a->getLocalZOrder() > b->getLocalZOrder();
+        const std::vector<eng::Node*>& children = table->getChildren();
+        return std::find(children.begin(), children.end(), a) > std::find(children.begin(), children.end(), b);
+    }
+    eng::Label* label_showing(const std::string& text) const {
+        for (eng::Node* child : table->getChildren())
+            if (auto* label = dynamic_cast<eng::Label*>(child);
+                label && label->isVisible() && label->getString() == text)
+                return label;
+        return nullptr;
     }
     bool offered(int tag) { return t().look.buttons[tag].mode == ButtonMode::Active && t().look.buttons[tag].enabled; }
 };
@@ -122,6 +142,64 @@ TEST_F(BlackjackTableScene, TheFirstDealLandsTwelveCardsAtTheirPlaces) {
     ASSERT_EQ(children_named("back.webp").size(), 1u);
     EXPECT_TRUE(children_named("back.webp")[0]->isVisible());
     EXPECT_EQ(t().shoePos, 12);
+}
+
+TEST_F(BlackjackTableScene, HandCountsShowInsideTheirCardPlacesAboveTheCards) {
+    open_table();
+    arrange({"T7", "T8", "95", "T9", "97"}, "T6");
+    stake_and_deal();
+    struct Count {
+        const char* text;
+        eng::Vec2 place; // the hand-0 card place of the seat
+    };
+    const Count counts[] = {{"17", {cx + 196, cy + 14}},
+                            {"18", {cx + 103, cy - 30}},
+                            {"14", {cx, cy - 46}},
+                            {"19", {cx - 103, cy - 30}},
+                            {"16", {cx - 196, cy + 14}}};
+    for (const Count& count : counts) {
+        eng::Label* label = label_showing(count.text);
+        ASSERT_NE(label, nullptr) << count.text;
+        EXPECT_TRUE(near(label->getPosition(), count.place)) << count.text;
+        for (eng::Node* card : card_faces())
+            EXPECT_FALSE(card->getBoundingBox().contains(label->getPosition()))
+                << count.text << " is covered by " << card->getName();
+    }
+}
+
+TEST_F(BlackjackTableScene, BlackjackSignsAndMarkersShowInFrontOfTheCards) {
+    open_table();
+    arrange({"T7", "AK", "95", "T9", "97"}, "TA"); // seat 1 and the dealer hold blackjacks
+    stake_and_deal();
+    ASSERT_TRUE(until([&] { return t().blackjack[kDealerSeat] != 0; }, 5));
+    frames(1);
+    std::vector<eng::Node*> signs;
+    for (const char* name : {"blackjack_table/BlackJack1.webp", "blackjack_table/BlackJack2.webp"})
+        for (eng::Node* sign : children_named(name))
+            if (sign->isVisible())
+                signs.push_back(sign);
+    ASSERT_EQ(signs.size(), 2u) << "one sign of the dealer's pair and one of seat 1's";
+    for (const char* marker : {"blackjack_table/Stand.webp", "blackjack_table/Bust.webp", "blackjack_table/Hit.webp",
+                               "blackjack_table/Double.webp", "blackjack_table/Split.webp"})
+        signs.push_back(children_named(marker).at(0));
+    ASSERT_FALSE(card_faces().empty());
+    for (eng::Node* sign : signs)
+        for (eng::Node* card : card_faces())
+            EXPECT_TRUE(drawn_over(sign, card)) << sign->getName() << " under " << card->getName();
+}
+
+TEST_F(BlackjackTableScene, ResultPicturesOfNeighbouringSeatsNeitherOverlapNorLeaveTheScreen) {
+    for (const char* name : {"blackjack_table/Win1.webp", "blackjack_table/Lose.webp", "blackjack_table/Push.webp"}) {
+        const std::vector<eng::Node*> results = children_named(name);
+        ASSERT_EQ(results.size(), 5u) << name;
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            const eng::Rect box = results[i]->getBoundingBox();
+            EXPECT_GE(box.minX(), 0) << name;
+            EXPECT_LE(box.maxX(), 2 * cx) << name;
+            for (std::size_t j = i + 1; j < results.size(); ++j)
+                EXPECT_FALSE(overlap(box, results[j]->getBoundingBox())) << name << " of seats " << i << " and " << j;
+        }
+    }
 }
 
 TEST_F(BlackjackTableScene, AHitCardFansTheHandAndTheStandButtonEndsTheTurn) {
