@@ -5,6 +5,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -187,8 +188,10 @@ void BlackjackLayer::buildMarkers() {
         for (int i = 0; i < 2; ++i) {
             eng::Sprite* sign =
                 namedSprite(i == 0 ? "blackjack_table/BlackJack1.webp" : "blackjack_table/BlackJack2.webp");
-            sign->setPosition(at);
             sign->setScale(dealer ? 1.f : 0.8f);
+            // The outer seats' signs are wider than the room beside their hands: they move in to stay whole.
+            const float half = sign->getContentSize().width * sign->getScale() / 2;
+            sign->setPosition(std::clamp(at.x, left() + half, right() - half), at.y);
             sign->setVisible(false);
             addChild(sign, 5);
             m_blackjackSigns[s][i] = sign;

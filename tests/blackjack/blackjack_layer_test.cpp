@@ -202,6 +202,23 @@ TEST_F(BlackjackTableScene, ResultPicturesOfNeighbouringSeatsNeitherOverlapNorLe
     }
 }
 
+TEST_F(BlackjackTableScene, BlackjackSignsStayWholeOnTheScreenBelowTheirHands) {
+    for (const char* name : {"blackjack_table/BlackJack1.webp", "blackjack_table/BlackJack2.webp"}) {
+        const std::vector<eng::Node*> signs = children_named(name);
+        ASSERT_EQ(signs.size(), 6u) << "five seats and the dealer";
+        for (eng::Node* sign : signs) {
+            const eng::Rect box = sign->getBoundingBox();
+            EXPECT_GE(box.minX(), 0) << name << " at x " << sign->getPositionX();
+            EXPECT_LE(box.maxX(), 2 * cx) << name << " at x " << sign->getPositionX();
+        }
+        // Seats 0 and 4 hold their hands at y cy + 14; their signs lie 40 below.
+        int outer = 0;
+        for (eng::Node* sign : signs)
+            outer += std::fabs(sign->getPositionY() - (cy + 14 - 40)) < 0.01f ? 1 : 0;
+        EXPECT_EQ(outer, 2) << name;
+    }
+}
+
 TEST_F(BlackjackTableScene, AHitCardFansTheHandAndTheStandButtonEndsTheTurn) {
     open_table();
     arrange({"T7", "T8", "52", "T9", "97"}, "T7", {"4", "K"});
