@@ -325,7 +325,7 @@ void AllinLayer::cb_gamebtn_touched(eng::MenuItem* sender) {
             popup_visible(kShopPopup);
             break;
         case kTagLobby:
-            stopAndLeave(0.4f);
+            stopAndLeave(0);
             break;
         default:
             break;
@@ -357,7 +357,7 @@ void AllinLayer::cb_popupbtn_touched(eng::MenuItem* sender) {
             break;
         case kTagNo:
             popup_disable();
-            stopAndLeave(0.4f);
+            stopAndLeave(0);
             break;
         default:
             break;
@@ -436,7 +436,7 @@ void AllinLayer::cb_lvlbtn_touch(eng::MenuItem* sender) {
     } else {
         releaseCapture();
         GameManager::getInstance().releaseReferenceCount();
-        stopAndLeave(0.4f);
+        stopAndLeave(0);
     }
 }
 
@@ -468,6 +468,10 @@ void AllinLayer::stopAndLeave(float delay) {
     m_gameMenu->setEnabled(false);
     m_popupMenu->setEnabled(false);
     m_lvlMenu->setEnabled(false);
+    if (delay <= 0) {
+        replace_screen(Screen::Select);
+        return;
+    }
     scheduleOnce([](float) { replace_screen(Screen::Select); }, "cb_replaceTimer", delay);
 }
 
@@ -490,12 +494,12 @@ void AllinLayer::cb_keyPressed(int keyCode) {
             hideClassChange();
             releaseCapture();
             GameManager::getInstance().releaseReferenceCount();
-            stopAndLeave(0.4f);
+            stopAndLeave(0);
             break;
         case AllinBackAction::CloseShare:
             // Nothing else is left on the screen once the share question goes: it answers No.
             popup_disable();
-            stopAndLeave(0.4f);
+            stopAndLeave(0);
             break;
         case AllinBackAction::CloseShop:
             popup_disable();
@@ -504,7 +508,7 @@ void AllinLayer::cb_keyPressed(int keyCode) {
             popup_visible(kShopPopup);
             break;
         case AllinBackAction::Lobby:
-            stopAndLeave(0.4f);
+            stopAndLeave(0);
             break;
         case AllinBackAction::Nothing:
             break;

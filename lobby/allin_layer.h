@@ -63,6 +63,8 @@ private:
     void offerStep();
     void showChoice();
     void setChoiceEnabled(bool enabled);
+    // Stops the timer, the listeners and the menus, then opens the game select screen delay seconds later
+    // (at once for 0).
     void stopAndLeave(float delay);
     void cb_captureTimer(float dt);
     void hideClassChange();

@@ -5,6 +5,9 @@
 #include "lobby_layer_fixture.h"
 #include "state/grades.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class AllinLayerTest : public LobbyLayerTest {
@@ -189,6 +192,50 @@ TEST_F(AllinLayerTest, BackKeyDuringTheClassChangeAndTheShareQuestionLeavesForTh
         EXPECT_EQ(ex_bFireStop, 1);
         seconds(0.45f);
         EXPECT_EQ(front(), "SelectLayer") << (askShare ? "share question" : "class change");
+        eng::Director::get().reset();
+    }
+}
+
+TEST_F(AllinLayerTest, EachWayToTheSelectScreenKeepsItsOwnPause) {
+    struct Way {
+        const char* name;
+        bool classChange;                 // buy across a threshold first (else a purchase that keeps the class)
+        std::vector<const char*> presses; // buttons pressed in turn; "back" for the back key
+        float pause;                      // seconds before the select screen opens; 0 for at once
+    };
+    const Way ways[] = {
+        {"free chip", false, {"allin/FreeChip.webp"}, 0.4f},
+        {"lobby button", false, {"allin/Lobby.webp"}, 0},
+        {"back key beside the lobby button", false, {"back"}, 0},
+        {"class change goes on", true, {"levelup/ButtonOk.webp"}, 0},
+        {"share answered yes", true, {"popup/Share.webp", "popup/Yes.webp"}, 0.3f},
+        {"share answered no", true, {"popup/Share.webp", "popup/No.webp"}, 0},
+    };
+    for (const Way& way : ways) {
+        ex_lMyMoney = 10;
+        ex_cInfo[kInfoGrade] = 0;
+        ex_cInfo[kInfoAllinVisits] = 0; // no special offer on the first visit
+        open();
+        pastIntro();
+        if (std::string(way.presses.front()) != "allin/FreeChip.webp")
+            buy("shop/Buy1.webp", way.classChange ? 1500000 : 100000);
+        for (const char* press : way.presses) {
+            if (std::string(press) == "back") {
+                backKey();
+            } else {
+                eng::MenuItem* button = item(press);
+                ASSERT_NE(button, nullptr) << way.name << ": " << press;
+                tapItem(button);
+            }
+        }
+        frames(1);
+        if (way.pause > 0) {
+            EXPECT_EQ(front(), "AllinLayer") << way.name;
+            seconds(way.pause - 0.05f);
+            EXPECT_EQ(front(), "AllinLayer") << way.name;
+            seconds(0.1f);
+        }
+        EXPECT_EQ(front(), "SelectLayer") << way.name;
         eng::Director::get().reset();
     }
 }
