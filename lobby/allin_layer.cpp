@@ -272,6 +272,8 @@ void AllinLayer::popup_visible(char kind) {
         case kOfferPopup:
             m_window->setPreferredSize({380, 620});
             m_window->setPosition(cx, cy - 39);
+            // The window's heading comes up with it; the offer's picture is drawn over it.
+            m_shopTitle->setVisible(true);
             m_closeButton->setVisible(true);
             if (m_offerPicture) {
                 m_offerPicture->setVisible(true);

@@ -47,6 +47,7 @@ TEST_F(AllinLayerTest, SpecialOfferOnTheSecondAndFourthOfEveryFourVisits) {
         pastIntro();
         EXPECT_EQ(allin->hasSpecialOffer(), offers[visit]) << "visit " << visit + 1;
         EXPECT_EQ(shown("event/event.webp"), offers[visit]) << "visit " << visit + 1;
+        EXPECT_EQ(shown("shop/Shop.webp"), offers[visit]) << "visit " << visit + 1;
         EXPECT_EQ(shown("allin/FreeChip.webp"), !offers[visit]) << "visit " << visit + 1;
         EXPECT_EQ(shown("allin/ChipShop.webp"), !offers[visit]) << "visit " << visit + 1;
         eng::Director::get().reset();
