@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <string_view>
@@ -26,7 +27,19 @@ void buildPath(std::string& path, std::string_view fileName) {
     }
 }
 
-// Reads exactly size bytes from the start of the file; false when it cannot be opened or is shorter.
+// A file that exists but holds no valid record would be overwritten with the built-in values at launch. It is
+// renamed aside first, with a line in the log, so whatever it still holds can be recovered.
+void setAsideDamaged(const std::string& path, const char* why) {
+    const std::string aside = path + ".damaged";
+    if (::rename(path.c_str(), aside.c_str()) == 0) {
+        std::fprintf(stderr, "[state] %s is damaged (%s); kept as %s\n", path.c_str(), why, aside.c_str());
+    } else {
+        std::fprintf(stderr, "[state] %s is damaged (%s)\n", path.c_str(), why);
+    }
+}
+
+// Reads exactly size bytes from the start of the file; false when it cannot be opened or is shorter (a short
+// file is set aside as damaged).
 bool readRecord(const std::string& path, unsigned char* out, std::size_t size) {
     if (path.empty()) {
         return false;
@@ -47,7 +60,11 @@ bool readRecord(const std::string& path, unsigned char* out, std::size_t size) {
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    return got == size;
+    if (got != size) {
+        setAsideDamaged(path, "too short");
+        return false;
+    }
+    return true;
 }
 
 bool writeAll(int fd, const unsigned char* data, std::size_t size) {
@@ -124,6 +141,7 @@ bool infoRead() {
     int grade = static_cast<std::int8_t>(record[kInfoGrade]);
     int chipRow = static_cast<std::int8_t>(record[kInfoChipRow]);
     if (grade < 0 || grade > 5 || chipRow < 0 || chipRow > 2) {
+        setAsideDamaged(g_strInfoName, "grade or chip row out of range");
         return false;
     }
     std::memcpy(ex_cInfo, record.data(), record.size());
@@ -182,6 +200,7 @@ bool uuidInforead() {
     }
     // The id is used as a C string; a record without its terminator is damaged.
     if (std::memchr(record.data(), 0, record.size()) == nullptr) {
+        setAsideDamaged(g_strUuidInfoName, "user id without terminator");
         return false;
     }
     std::memcpy(ex_szUuid, record.data(), record.size());

@@ -10,7 +10,8 @@
 // Each path is built by the file's read function; a write before its read in this process writes nothing and
 // returns false. A write goes to a temporary file in the same directory that is renamed over the old one, so a
 // failed write leaves the previous file whole. A read that cannot get the whole record returns false and leaves
-// the variable as it was.
+// the variable as it was; a file that exists but is too short or holds an impossible record is renamed to
+// "<name>.damaged" (and logged), so the fresh file written at launch does not destroy what it held.
 
 inline constexpr int kInfoFileSize = 8;
 inline constexpr int kTimeFileSize = 14;

@@ -172,6 +172,43 @@ TEST_F(SaveFiles, ShortOrEmptyFileFailsTheReadAndLeavesTheVariables) {
     }
 }
 
+// Launch writes the built-in values over a file it cannot read; what the damaged file held must survive that.
+TEST_F(SaveFiles, DamagedFileIsKeptAsideWhenItIsRewritten) {
+    struct Case {
+        const char* what;
+        const char* name;
+        Bytes damaged;
+        std::function<bool()> read;
+        std::function<bool()> write;
+    };
+    const Case cases[] = {
+        {"short balance", "lumaroMoney.dat", Bytes{0x40, 0x42, 0x0F}, moneyInfoRead, moneyInfoWrite},
+        {"empty settings", "lumaro.dat", Bytes{}, infoRead, infoWrite},
+        {"grade out of range", "lumaro.dat", Bytes{0, 1, 0, 9, 1, 0, 0, 0}, infoRead, infoWrite},
+        {"short time record", "lumaroTime.dat", Bytes{'1', '2', '2'}, timeInfoRead, timeInfoWrite},
+        {"id without terminator", "lumaroUuid.dat", Bytes(38, 'A'), uuidInforead, uuidInfoWrite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file(std::string(c.name) + ".damaged"));
+        putFile(c.name, c.damaged);
+        EXPECT_FALSE(c.read());
+        EXPECT_TRUE(c.write());
+        EXPECT_EQ(bytesOf(std::string(c.name) + ".damaged"), c.damaged);
+        EXPECT_NE(bytesOf(c.name), c.damaged);
+        EXPECT_TRUE(c.read()) << "the fresh file reads back";
+    }
+}
+
+TEST_F(SaveFiles, GoodOrMissingFileIsNotSetAside) {
+    ASSERT_FALSE(moneyInfoRead());
+    ASSERT_TRUE(moneyInfoWrite());
+    ASSERT_TRUE(moneyInfoRead());
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        EXPECT_EQ(entry.path().filename(), "lumaroMoney.dat");
+    }
+}
+
 TEST_F(SaveFiles, MissingFileFailsTheReadAndLeavesTheVariables) {
     for (const SaveFileCase& c : allFiles()) {
         SCOPED_TRACE(c.name);
