@@ -50,6 +50,8 @@ void ChipRack::setBettingChip() {
         eng::Node* chip;
         if (m_kind == Kind::Buttons) {
             eng::UIButton* button = eng::UIButton::create(frame);
+            // The ring marks the chosen chip; the chips themselves never grow under the finger.
+            button->setPressedActionEnabled(false);
             button->addTouchEventListener([this](eng::UIButton* sender, eng::TouchPhase phase) {
                 if (m_touchHandler)
                     m_touchHandler(sender, phase);
