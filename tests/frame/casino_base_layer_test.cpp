@@ -400,6 +400,16 @@ TEST_F(CasinoBaseLayerTest, LinkButtonsCallTheHostAndTheShortcutOpensTheShop) {
     EXPECT_FALSE(layer->m_classRows[0]->isVisible());
 }
 
+TEST_F(CasinoBaseLayerTest, ShareOnTheClassPopupOpensTheExtraLinkAndLeavesThePopupOpen) {
+    auto* layer = show(ProbeCasinoLayer::make(true, false));
+    layer->popup_visible(1, false);
+    layer->cb_popupbtn_touched(layer->m_shareButton);
+    EXPECT_EQ(host->callsNamed("doEtcLink").size(), 1u);
+    EXPECT_EQ(ex_cPopupType, 1);
+    EXPECT_TRUE(layer->m_okButton->isVisible());
+    EXPECT_TRUE(layer->passedTags.empty()) << "the base answers Share itself";
+}
+
 TEST_F(CasinoBaseLayerTest, CapturedPictureIsDroppedWhenThePopupClosesOrTheScreenIsLeft) {
     auto* layer = show(ProbeCasinoLayer::make(false, false));
     for (bool leaving : {false, true}) {
