@@ -115,6 +115,8 @@ void drawHurryBubble(const Canvas& c, const std::string& words, Color color) {
     drawText(c, words, w / 2, (h - 12) / 2 + 1, style);
 }
 
+// The magnifier circles the panel's middle (10 points around 20 right of centre), so the words sit above and
+// below the band it sweeps.
 void drawSearchPanel(const Canvas& c) {
     const double w = c.width();
     const double h = c.height();
@@ -124,12 +126,12 @@ void drawSearchPanel(const Canvas& c) {
     title.goldFill = true;
     title.outline = hex(0x2a1a00);
     title.outlineWidth = 1;
-    drawText(c, "SEARCHING FOR PLAYERS", w / 2, 36, title);
+    drawText(c, "SEARCHING FOR PLAYERS", w / 2, 28, title);
     TextStyle sub;
     sub.face = Face::Regular;
     sub.size = 14;
     sub.fill = hex(0xe0eae4);
-    drawText(c, "Please wait...", w / 2, 68, sub);
+    drawText(c, "Please wait...", w / 2, h - 28, sub);
 }
 
 } // namespace
@@ -147,7 +149,7 @@ void addSeatArt(JobList& jobs) {
                [](const Canvas& c) { drawHurryBubble(c, "Come on!", hex(0x2f6fd6)); });
     addPicture(jobs, "hurry/Hurry3.webp", 100, 50,
                [](const Canvas& c) { drawHurryBubble(c, "Let's go!", hex(0x2e9e4a)); });
-    addPicture(jobs, "search/search1.webp", 300, 104, drawSearchPanel);
+    addPicture(jobs, "search/search1.webp", 300, 196, drawSearchPanel);
     addPicture(jobs, "search/search2.webp", 56, 56,
                [](const Canvas& c) { drawIcon(c, Icon::Magnifier, 28, 28, 50, hex(0x3a2000), hex(0xffd84a)); });
 }
