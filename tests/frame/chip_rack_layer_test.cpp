@@ -2,6 +2,7 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "engine/sprite_frame.h"
 #include "frame_layer_fixture.h"
 #include "state/grades.h"
 #include "test_layers.h"
@@ -35,8 +36,13 @@ protected:
 };
 
 TEST_F(ChipRackTest, RowOfFiveChipsAlongTheBottom) {
+    const char* frames[] = {"500.webp", "1K.webp", "5K.webp", "10K.webp", "50K.webp"};
     for (int i = 0; i < 5; ++i) {
         ASSERT_NE(chip(i), nullptr);
+        const eng::SpriteFrame* expected = eng::SpriteFrameCache::get().getSpriteFrameByName(frames[i]);
+        ASSERT_NE(expected, nullptr) << frames[i];
+        EXPECT_EQ(chip(i)->getNormalImage()->getSpriteFrame(), expected) << "position " << i;
+        EXPECT_FALSE(chip(i)->isPressedActionEnabled());
         EXPECT_EQ(chip(i)->getTag(), i);
         EXPECT_EQ(chip(i)->getPosition(), eng::Vec2(layer->cx() - 180 + 90 * i, layer->bottom() + 110));
         EXPECT_EQ(chip(i)->getLocalZOrder(), 8);
