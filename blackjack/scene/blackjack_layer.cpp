@@ -105,10 +105,10 @@ void BlackjackLayer::cb_gamebtn_touched(eng::MenuItem* sender) {
 void BlackjackLayer::cb_keyPressed(int keyCode) {
     if (keyCode != eng::KeyBack || m_leaving)
         return;
-    // With nothing in front the back key asks whether to leave, as the top bar's back button does.
+    // With nothing in front the back key asks whether to leave, in every state of the table: also while the
+    // players are searched for or the shoe is shuffled, when the top bar's menu is still disabled.
     if (ex_cPopupType == kPopupNone && !isLvlUpShowing()) {
-        if (m_topMenu->isEnabled())
-            popup_visible(kPopupLeaveTable, true);
+        popup_visible(kPopupLeaveTable, true);
         return;
     }
     backPress();

@@ -283,6 +283,33 @@ TEST_F(BlackjackTableScene, LeavingWhileBettingReturnsTheStakeAndGoesToSelect) {
     EXPECT_EQ(front(), "SelectLayer");
 }
 
+TEST_F(BlackjackTableScene, TheBackKeyOffersToLeaveWhileThePlayersAreSearchedFor) {
+    table->popupbtn_touched(kPopupOk);
+    ASSERT_EQ(t().gameState, BJ_STATE_SEARCH);
+    ASSERT_FALSE(table->isTopMenuEnabled());
+    backKey();
+    ASSERT_EQ(ex_cPopupType, kPopupTypeLeaveTable);
+    const int tick = t().tick;
+    seconds(3);
+    EXPECT_EQ(t().gameState, BJ_STATE_SEARCH) << "the search waits while the question is open";
+    EXPECT_EQ(t().tick, tick);
+    backKey(); // No is the first answer the back key finds
+    EXPECT_EQ(ex_cPopupType, 0);
+    ASSERT_TRUE(until([&] { return t().gameState == BJ_STATE_BETTING; }, 5));
+    EXPECT_TRUE(table->isTopMenuEnabled());
+}
+
+TEST_F(BlackjackTableScene, LeavingDuringTheSearchGoesToSelectWithTheBalanceUntouched) {
+    table->popupbtn_touched(kPopupOk);
+    ASSERT_EQ(t().gameState, BJ_STATE_SEARCH);
+    backKey();
+    ASSERT_EQ(ex_cPopupType, kPopupTypeLeaveTable);
+    table->popupbtn_touched(kPopupYes);
+    seconds(0.5f);
+    EXPECT_EQ(front(), "SelectLayer");
+    EXPECT_EQ(ex_lMyMoney, 100000);
+}
+
 TEST_F(BlackjackTableScene, RunningOutOfChipsLeavesForTheOutOfChipsScreen) {
     ex_lMyMoney = 5050;
     table->refreshBalance();
