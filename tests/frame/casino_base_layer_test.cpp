@@ -1,6 +1,7 @@
 #include "engine/audio.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "engine/sprite_frame.h"
 #include "frame_layer_fixture.h"
 #include "host/host_callbacks.h"
 #include "host/languages.h"
@@ -227,6 +228,48 @@ TEST_F(CasinoBaseLayerTest, ClassPopupLowersTheRowToWhatTheBalanceAffordsAndRefu
     EXPECT_EQ(layer->m_checkMark->getPosition(), eng::Vec2(layer->cx() - 100, layer->cy() - 90));
     EXPECT_EQ(ex_cPopupType, 1) << "choosing a row keeps the popup open";
     EXPECT_TRUE(fileBytes("lumaro.dat").empty()) << "the table saves the row when it applies it";
+}
+
+TEST_F(CasinoBaseLayerTest, ClassPopupShowsTheGradesBadgesSignAndEachRowsThirdChip) {
+    struct Case {
+        std::int8_t grade;
+        const char* badge;
+        const char* nextBadge; // nullptr: the top grade has one badge
+        const char* sign;
+        const char* rowChips[3];
+    } cases[] = {
+        {0, "class/ClassD.webp", "class/ClassC.webp", "class/Next.webp", {"1K.webp", "5K.webp", "10K.webp"}},
+        {1, "class/ClassC.webp", "class/ClassB.webp", "class/Next.webp", {"5K.webp", "10K.webp", "50K.webp"}},
+        {2, "class/ClassB.webp", "class/ClassA.webp", "class/Next.webp", {"10K.webp", "50K.webp", "100K.webp"}},
+        {3, "class/ClassA.webp", "class/ClassS.webp", "class/Next.webp", {"50K.webp", "100K.webp", "500K.webp"}},
+        {4, "class/ClassS.webp", "class/ClassSS.webp", "class/Next.webp", {"100K.webp", "500K.webp", "1M.webp"}},
+        {5, "class/ClassSS.webp", nullptr, "class/End.webp", {"500K.webp", "1M.webp", "5M.webp"}},
+    };
+    for (const Case& c : cases) {
+        ex_cInfo[kInfoGrade] = c.grade;
+        auto* layer = show(ProbeCasinoLayer::make(true, false));
+        const float cx = layer->cx(), cy = layer->cy();
+        EXPECT_EQ(layer->m_gradeBadges[0]->getName(), c.badge) << "grade " << int(c.grade);
+        EXPECT_EQ(layer->m_gradeBadges[0]->getPosition(), eng::Vec2(cx - 73.75f, cy + 105));
+        if (c.nextBadge) {
+            ASSERT_NE(layer->m_gradeBadges[1], nullptr);
+            EXPECT_EQ(layer->m_gradeBadges[1]->getName(), c.nextBadge);
+            EXPECT_EQ(layer->m_gradeBadges[1]->getPosition(), eng::Vec2(cx + 93.75f, cy + 105));
+        } else {
+            EXPECT_EQ(layer->m_gradeBadges[1], nullptr);
+        }
+        EXPECT_EQ(layer->m_nextSign->getName(), c.sign);
+        for (int row = 0; row < 3; ++row) {
+            const eng::SpriteFrame* expected = eng::SpriteFrameCache::get().getSpriteFrameByName(c.rowChips[row]);
+            ASSERT_NE(expected, nullptr) << c.rowChips[row];
+            eng::MenuItemImage* button = layer->m_chipRowButtons[row];
+            EXPECT_EQ(button->getNormalImage()->getSpriteFrame(), expected)
+                << "grade " << int(c.grade) << " row " << row;
+            EXPECT_EQ(button->getTag(), 8 + row);
+            EXPECT_EQ(button->getPosition(), eng::Vec2(cx - 100 + 100.0f * row, cy - 124));
+        }
+        layer->removeFromParent();
+    }
 }
 
 TEST_F(CasinoBaseLayerTest, ClassPopupNeverRaisesTheRowAndTestsTheThirdChipAtTheMachines) {

@@ -58,6 +58,7 @@ public:
     using CasinoBaseLayer::m_msgBar;
     using CasinoBaseLayer::m_msgBarMaxBet;
     using CasinoBaseLayer::m_msgBarText;
+    using CasinoBaseLayer::m_nextSign;
     using CasinoBaseLayer::m_noButton;
     using CasinoBaseLayer::m_nowMarker;
     using CasinoBaseLayer::m_okButton;
