@@ -17,9 +17,9 @@ public:
     bool isVirtual() const;
     void advance(double seconds); // virtual clock only
 
-    std::time_t now() const;      // like time(NULL)
-    timeval timeOfDay() const;    // like gettimeofday
-    std::tm localTime() const;    // like localtime(time(NULL))
+    std::time_t now() const;   // like time(NULL)
+    timeval timeOfDay() const; // like gettimeofday
+    std::tm localTime() const; // like localtime(time(NULL))
     double monotonicSeconds() const;
 
     // Parses "YYYY-MM-DDTHH:MM:SS" as local time; false when malformed.

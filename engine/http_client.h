@@ -8,10 +8,10 @@
 namespace eng {
 
 struct HttpResponse {
-    bool succeeded = false;  // transport worked and the status is 2xx
-    long status = 0;         // 0 when no answer arrived
+    bool succeeded = false; // transport worked and the status is 2xx
+    long status = 0;        // 0 when no answer arrived
     std::vector<std::uint8_t> body;
-    std::string error;       // transport error text, if any
+    std::string error; // transport error text, if any
 };
 
 // HTTP GET through libcurl on a worker thread; the callback runs on the frame thread.

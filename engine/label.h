@@ -18,8 +18,7 @@ class Label : public Node {
 public:
     // fontFile is a resource ("fonts/arial.ttf"); dimensions {0,0} = as large as the text.
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                                Size dimensions = {}, TextHAlign h = TextHAlign::Left,
-                                TextVAlign v = TextVAlign::Top);
+                                Size dimensions = {}, TextHAlign h = TextHAlign::Left, TextVAlign v = TextVAlign::Top);
     // System font by family name; "Arial" (and any unknown family) uses the bundled "fonts/arial.ttf".
     static Label* createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
                                        Size dimensions = {}, TextHAlign h = TextHAlign::Left,

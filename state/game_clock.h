@@ -8,9 +8,9 @@
 // application can plug in the engine's clock (real on the desktop, virtual headless and in tests).
 // Until a source is set they read the system clock.
 
-std::time_t game_time();      // time(NULL)
-timeval game_timeofday();     // gettimeofday
-std::tm game_localtime();     // localtime of game_time()
+std::time_t game_time();  // time(NULL)
+timeval game_timeofday(); // gettimeofday
+std::tm game_localtime(); // localtime of game_time()
 
 struct GameClockSource {
     std::function<std::time_t()> now;
