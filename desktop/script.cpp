@@ -90,20 +90,6 @@ std::optional<long long> parseInteger(const std::string& word) {
     return value;
 }
 
-// The parameter kinds of a callback descriptor: 'I' 32-bit, 'J' 64-bit integer, 'B' byte array.
-std::string parameterKinds(std::string_view signature) {
-    std::string kinds;
-    for (std::size_t i = 1; i < signature.size() && signature[i] != ')'; ++i) {
-        if (signature[i] == '[') {
-            kinds += 'B';
-            ++i;
-        } else {
-            kinds += signature[i];
-        }
-    }
-    return kinds;
-}
-
 struct CommandWord {
     std::string_view word;
     ScriptOp op;

@@ -36,20 +36,6 @@ const std::vector<CallbackEntry>& entries() {
     return table;
 }
 
-// The parameter types of a descriptor: 'I' and 'J' integers, 'B' for a byte array.
-std::string parameterKinds(std::string_view signature) {
-    std::string kinds;
-    for (std::size_t i = 1; i < signature.size() && signature[i] != ')'; ++i) {
-        if (signature[i] == '[') {
-            kinds += 'B';
-            ++i;
-        } else {
-            kinds += signature[i];
-        }
-    }
-    return kinds;
-}
-
 bool argumentsMatch(std::string_view signature, const Args& args, std::string& why) {
     std::string kinds = parameterKinds(signature);
     if (kinds.size() != args.size()) {
@@ -78,6 +64,19 @@ bool argumentsMatch(std::string_view signature, const Args& args, std::string& w
 }
 
 } // namespace
+
+std::string parameterKinds(std::string_view signature) {
+    std::string kinds;
+    for (std::size_t i = 1; i < signature.size() && signature[i] != ')'; ++i) {
+        if (signature[i] == '[') {
+            kinds += 'B';
+            ++i;
+        } else {
+            kinds += signature[i];
+        }
+    }
+    return kinds;
+}
 
 const std::vector<HostMethod>& host_callbacks() {
     static const std::vector<HostMethod> methods = [] {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/host_backend.h"
@@ -41,6 +42,8 @@ void bitmapData(const std::string& bytes, int length);
 
 // Every callback by name and descriptor ("([B[B)V", "(J)V", ...), for hosts that replay or script them.
 const std::vector<HostMethod>& host_callbacks();
+// The parameter types of a descriptor such as "([BI)V": 'I' and 'J' integers, 'B' for a byte array.
+std::string parameterKinds(std::string_view signature);
 // Delivers a callback by name with arguments of its descriptor's types (integers as long long, byte arrays as
 // std::string). False, with a reason in *error when given, for an unknown name or wrong arguments.
 bool deliver_host_callback(const std::string& name, const std::vector<HostValue>& args, std::string* error = nullptr);
