@@ -117,6 +117,7 @@ void BlackjackRules::throw_play_card() {
 
 void BlackjackRules::cb_remainCardNum_view() {
     ++t_.shoePos;
+    t_.look.shoeCardShown = true;
 }
 
 void BlackjackRules::cb_cardShoe_first_done() {

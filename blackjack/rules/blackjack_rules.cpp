@@ -12,6 +12,7 @@ BlackjackRules::BlackjackRules(BlackjackView& view) : view_(view) {
 
 void BlackjackRules::fly_card(const CardFlight& flight) {
     ++t_.cardFlightsOut;
+    t_.look.shoeCardShown = false; // the flying card leaves from the mouth; the next shows when it has passed
     view_.flyCard(flight);
 }
 

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kShuffleTag = 91;
 constexpr int kFlyingZ = 9;
+// A card leaves the shoe from under its front (z 8), with the card at the mouth.
+constexpr int kFlyingCardZ = 6;
 // Card faces lie under the markers and blackjack signs (z 5) that are shown over them; the dealer's card back
 // lies over the hole card's face.
 constexpr int kCardZ = 4;
@@ -40,7 +42,7 @@ void BlackjackLayer::flyCard(const CardFlight& f) {
     const float d = TablePlaces::cardFlightTime(f.seat);
     Sprite* flying = namedSprite("blackjack_table/CardShoe3.webp");
     flying->setPosition(mouth);
-    addChild(flying, kFlyingZ);
+    addChild(flying, kFlyingCardZ);
     const CardFlight flight = f;
     flying->runAction(sequence(moveTo(0.2f, mouth + Vec2{-50, -50}),
                                callFunc([this] { m_rules.cb_remainCardNum_view(); }),

@@ -144,6 +144,26 @@ TEST_F(BlackjackTableScene, TheFirstDealLandsTwelveCardsAtTheirPlaces) {
     EXPECT_EQ(t().shoePos, 12);
 }
 
+TEST_F(BlackjackTableScene, ACardLeavesFromUnderTheShoeFrontAndTheNextShowsOnceItHasPassed) {
+    open_table();
+    arrange({"T7", "T8", "T9", "T9", "97"}, "7T");
+    tap({cx, cy - 120});
+    ASSERT_TRUE(until([&] { return t().look.buttons[BTN_DEAL].enabled; }, 1));
+    tap({360, 38});
+    // The card at the shoe mouth and its rocking copy, then the flying card.
+    ASSERT_TRUE(until([&] { return children_named("blackjack_table/CardShoe3.webp").size() == 3; }, 5));
+    const std::vector<eng::Node*> cards = children_named("blackjack_table/CardShoe3.webp");
+    eng::Node* mouth = cards[0];
+    eng::Node* flying = cards[2];
+    eng::Node* shoeFront = children_named("blackjack_table/CardShoe2.webp")[0];
+    EXPECT_TRUE(drawn_over(shoeFront, flying));
+    EXPECT_FALSE(mouth->isVisible()) << "the card at the mouth is the one flying";
+    const int before = t().shoePos;
+    ASSERT_TRUE(until([&] { return t().shoePos == before + 1; }, 1));
+    frames(1);
+    EXPECT_TRUE(mouth->isVisible()) << "the next card shows once the flying one has passed the mouth";
+}
+
 TEST_F(BlackjackTableScene, HandCountsShowInsideTheirCardPlacesAboveTheCards) {
     open_table();
     arrange({"T7", "T8", "95", "T9", "97"}, "T6");
