@@ -224,7 +224,7 @@ void BlackjackLayer::buildGuides() {
     m_circleGuide = namedSprite("blackjack_table/Guide1.webp");
     m_circleGuide->setPosition(m_places.circle(kUserSeat));
     m_circleGuide->setVisible(false);
-    addChild(m_circleGuide, 2);
+    addChild(m_circleGuide, 5);
     m_circleGuide->runAction(repeatForever(sequence(fadeOut(0.5f), fadeIn(0.5f))));
 
     const Vec2 pointerA{cx() + 40, cy() - 80};

@@ -208,6 +208,21 @@ TEST_F(BlackjackTableScene, BlackjackSignsAndMarkersShowInFrontOfTheCards) {
             EXPECT_TRUE(drawn_over(sign, card)) << sign->getName() << " under " << card->getName();
 }
 
+TEST_F(BlackjackTableScene, TheCircleGuideBlinksInFrontOfTheUsersStake) {
+    open_table();
+    tap({cx, cy - 120});
+    ASSERT_TRUE(until([&] { return t().look.buttons[BTN_DEAL].enabled; }, 1));
+    eng::Node* guide = children_named("blackjack_table/Guide1.webp").at(0);
+    ASSERT_TRUE(guide->isVisible());
+    std::vector<eng::Node*> stacks;
+    for (eng::Node* child : table->getChildren())
+        if (near(child->getPosition(), {cx, cy - 120}) && child->getName().empty()) // chip pictures are unnamed
+            stacks.push_back(child);
+    ASSERT_FALSE(stacks.empty()) << "the user's stake lies on the circle";
+    for (eng::Node* stack : stacks)
+        EXPECT_TRUE(drawn_over(guide, stack));
+}
+
 TEST_F(BlackjackTableScene, ResultPicturesOfNeighbouringSeatsNeitherOverlapNorLeaveTheScreen) {
     for (const char* name : {"blackjack_table/Win1.webp", "blackjack_table/Lose.webp", "blackjack_table/Push.webp"}) {
         const std::vector<eng::Node*> results = children_named(name);
