@@ -6,10 +6,14 @@ function(lumaro_target target)
     if(LUMARO_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
-    # GCC 12 reports std::variant and std::string members as maybe-uninitialized once the sanitizers'
-    # instrumentation meets -O2; the warning stays on in the other builds.
-    if(LUMARO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        # GCC 12's optimiser reports libstdc++'s own string and variant code falsely once it is inlined at
+        # -O2/-O3 (restrict, stringop-overread) and once the sanitizers' instrumentation meets -O2
+        # (maybe-uninitialized); the unoptimised debug build keeps every warning.
+        target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-stringop-overread>)
+        if(LUMARO_SANITIZE)
+            target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+        endif()
     endif()
 endfunction()
 

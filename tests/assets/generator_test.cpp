@@ -115,7 +115,9 @@ TEST(SpritePacking, FramesOfMixedSizesNeverOverlapAndStayInTheSheet) {
     const int sizes[][2] = {{57, 60}, {29, 32}, {50, 70}, {60, 84}, {1, 1}, {100, 72}, {29, 32}, {120, 10}};
     for (int round = 0; round < 4; ++round) {
         for (const auto& s : sizes) {
-            frames.push_back({"f" + std::to_string(frames.size()), Canvas(s[0] + round, s[1])});
+            std::string name = "f";
+            name += std::to_string(frames.size());
+            frames.push_back({name, Canvas(s[0] + round, s[1])});
         }
     }
     int height = 0;
