@@ -132,6 +132,17 @@ bool BlackjackHarness::tick_until(const std::function<bool()>& reached, int limi
     return reached();
 }
 
+bool BlackjackHarness::stand_until(const std::function<bool()>& reached, int limit) {
+    return tick_until(
+        [&] {
+            const ButtonLook& stand = t().look.buttons[BTN_STAND];
+            if (stand.mode == ButtonMode::Active && stand.enabled)
+                press(BTN_STAND);
+            return reached();
+        },
+        limit);
+}
+
 void BlackjackHarness::press(int tag) {
     rules.cb_gamebtn_touched(tag);
     view.deliver();

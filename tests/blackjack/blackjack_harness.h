@@ -67,6 +67,8 @@ public:
     BlackjackTable& t() { return rules.table(); }
     void tick(int n = 1);
     bool tick_until(const std::function<bool()>& reached, int limit = 5000);
+    // Ticks like tick_until, pressing Stand whenever the user is offered it.
+    bool stand_until(const std::function<bool()>& reached, int limit = 5000);
     void press(int tag);
     void answer(int button);
     void touch_circle();

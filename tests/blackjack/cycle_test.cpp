@@ -149,12 +149,7 @@ TEST(BlackjackCycle, SettlementWithOnlyWinsPaysAtTickFiveAndEndsAtEighty) {
     h.open_table();
     h.arrange_deal({"T9", "T9", "T9", "T9", "T9"}, "T7");
     h.bet_and_deal(1000);
-    ASSERT_TRUE(h.tick_until([&] {
-        const ButtonLook& stand = h.t().look.buttons[BTN_STAND];
-        if (stand.mode == ButtonMode::Active && stand.enabled)
-            h.press(BTN_STAND);
-        return h.t().gameState == BJ_STATE_SETTLEMENT;
-    }));
+    ASSERT_TRUE(h.stand_until([&] { return h.t().gameState == BJ_STATE_SETTLEMENT; }));
     const std::size_t chipsBefore = h.view.chips.size();
     h.tick(5);
     ASSERT_GT(h.view.chips.size(), chipsBefore);
@@ -172,12 +167,7 @@ void play_quiet_game_from(BlackjackHarness& h, int position) {
     h.t().shoePos = static_cast<std::int16_t>(position);
     h.arrange_deal({"T7", "T8", "T9", "T9", "97"}, "T7");
     h.bet_and_deal(1000);
-    ASSERT_TRUE(h.tick_until([&] {
-        const ButtonLook& stand = h.t().look.buttons[BTN_STAND];
-        if (stand.mode == ButtonMode::Active && stand.enabled)
-            h.press(BTN_STAND);
-        return h.t().gameState == BJ_STATE_SETTLEMENT;
-    }));
+    ASSERT_TRUE(h.stand_until([&] { return h.t().gameState == BJ_STATE_SETTLEMENT; }));
     ASSERT_TRUE(h.tick_until([&] { return h.t().gameState != BJ_STATE_SETTLEMENT; }, 100));
 }
 
@@ -256,12 +246,7 @@ TEST(BlackjackCycle, OutOfChipsAtTheEndLeavesTheTable) {
     h.open_table();
     h.arrange_deal({"T7", "T8", "T6", "T9", "97"}, "T7");
     h.bet_and_deal(1000);
-    ASSERT_TRUE(h.tick_until([&] {
-        const ButtonLook& stand = h.t().look.buttons[BTN_STAND];
-        if (stand.mode == ButtonMode::Active && stand.enabled)
-            h.press(BTN_STAND);
-        return h.view.left;
-    }));
+    ASSERT_TRUE(h.stand_until([&] { return h.view.left; }));
     EXPECT_EQ(ex_lMyMoney, 50);
 }
 
@@ -270,12 +255,7 @@ TEST(BlackjackCycle, RisingGradeCelebratesThenAsksForATable) {
     h.open_table();
     h.arrange_deal({"T7", "T8", "T9", "T9", "97"}, "T7");
     h.bet_and_deal(1000);
-    ASSERT_TRUE(h.tick_until([&] {
-        const ButtonLook& stand = h.t().look.buttons[BTN_STAND];
-        if (stand.mode == ButtonMode::Active && stand.enabled)
-            h.press(BTN_STAND);
-        return h.t().gameState == BJ_STATE_LEVELUP;
-    }));
+    ASSERT_TRUE(h.stand_until([&] { return h.t().gameState == BJ_STATE_LEVELUP; }));
     EXPECT_EQ(ex_cInfo[kInfoGrade], 1);
     EXPECT_EQ(h.view.levelUps, 1);
     EXPECT_EQ(h.host->count("doGradeChange"), 1);
