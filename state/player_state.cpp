@@ -1,5 +1,7 @@
 #include "state/player_state.h"
 
+#include "state/money.h"
+
 #include <cstring>
 
 std::int8_t ex_cInfo[8] = {0, 1, 0, 0, 1, 0, 0, 0};
@@ -77,4 +79,5 @@ void reset_player_state() {
     ex_bFireStop = 1;
     g_bBonusgame = 0;
     g_nSeed = 0;
+    stakes_dealt();
 }

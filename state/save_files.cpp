@@ -1,6 +1,7 @@
 #include "state/save_files.h"
 
 #include "host/host_calls.h"
+#include "state/money.h"
 #include "state/player_state.h"
 
 #include <array>
@@ -182,13 +183,14 @@ bool moneyInfoRead() {
 
 bool moneyInfoWrite() {
     std::array<unsigned char, kMoneyFileSize> record{};
-    putLittleEndian(record.data(), ex_lMyMoney);
+    const std::int64_t balance = saved_balance();
+    putLittleEndian(record.data(), balance);
     if (g_strMoneyInfoName.empty()) {
         return false;
     }
     // The host hears of the balance even when the disk refused it: its cloud copy is then the only one.
     bool written = writeRecord(g_strMoneyInfoName, record.data(), record.size());
-    doMyMoney(ex_lMyMoney);
+    doMyMoney(balance);
     return written;
 }
 

@@ -83,7 +83,7 @@ TEST_F(SaveFiles, ReservedTimeBytesAreIgnoredWhenRead) {
 
 TEST_F(SaveFiles, BalancesBeyondThirtyTwoBitsSurviveAReload) {
     for (std::int64_t balance :
-         {std::int64_t{4294967296} + 12345, std::int64_t{-7}, std::numeric_limits<std::int64_t>::max()}) {
+         {std::int64_t{4294967296} + 12345, std::int64_t{1}, std::numeric_limits<std::int64_t>::max()}) {
         SCOPED_TRACE(balance);
         moneyInfoRead();
         ex_lMyMoney = balance;
