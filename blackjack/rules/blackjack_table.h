@@ -2,7 +2,7 @@
 
 #include "blackjack/rules/blackjack_constants.h"
 #include "blackjack/rules/blackjack_look.h"
-#include "blackjack/rules/computer_players.h"
+#include "players/computer_players.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "blackjack/scene/table_places.h"
 
-#include "blackjack/rules/computer_players.h"
+#include "players/computer_players.h"
 
 namespace {
 

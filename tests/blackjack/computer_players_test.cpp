@@ -1,4 +1,4 @@
-#include "blackjack/rules/computer_players.h"
+#include "players/computer_players.h"
 #include "blackjack/rules/hand_count.h"
 #include "blackjack_harness.h"
 

@@ -1,4 +1,4 @@
-#include "blackjack/rules/computer_players.h"
+#include "players/computer_players.h"
 
 #include "state/grades.h"
 #include "state/player_state.h"
