@@ -20,6 +20,7 @@
 #include "engine/texture.h"
 #include "host/host_backend.h"
 #include "host/host_callbacks.h"
+#include "state/player_state.h"
 
 #include <json/writer.h>
 
@@ -111,6 +112,9 @@ int Harness::run() {
                 [&delegate](int w, int h) { delegate.applicationScreenSizeChanged(w, h); },
             });
 
+            if (options_.timing) {
+                eng::Director::get().setFrameProbe(&stopwatch_);
+            }
             const double launchStart = steadySeconds();
             if (game) {
                 app.launch();
@@ -121,6 +125,7 @@ int Harness::run() {
             host_->sendStartCallbacks(options_.language);
             bool running = frame();
             const double firstFrameMs = (steadySeconds() - launchStart) * 1000;
+            launchMs_ = firstFrameMs;
             if (options_.headless || options_.timing) {
                 std::fprintf(stderr, "[lumaro] launch to first drawn frame: %.1f ms (%s)\n", firstFrameMs,
                              game ? "game" : "demo");
@@ -142,6 +147,9 @@ int Harness::run() {
             }
             if (!options_.screenshot.empty()) {
                 writeScreenshot(options_.screenshot);
+            }
+            if (options_.timing) {
+                eng::Director::get().setFrameProbe(nullptr);
             }
             const std::size_t missing = eng::AssetLog::get().missing().size();
             if (missing > 0 && options_.headless) {
@@ -171,7 +179,13 @@ int Harness::run() {
 
 bool Harness::frame() {
     host_->deliverDue();
+    const double began = steadySeconds();
     const bool running = app_->step();
+    if (options_.timing) {
+        const double frameMs = (steadySeconds() - began) * 1000;
+        const double drawMs = stopwatch_.takeDrawSeconds() * 1000;
+        timings_.add(timingLabel(), frameMs - drawMs, drawMs);
+    }
     if (!options_.headless) {
         // A window shows the frames at their real pace.
         nextFrameDue_ += kFrameSeconds;
@@ -248,10 +262,28 @@ bool Harness::runCommand(const ScriptCommand& command) {
             }
             return true;
         }
+        case ScriptOp::TimingLabel:
+            scriptLabel_ = command.name;
+            labelledScreen_ = running_screen_info();
+            labelledPopup_ = ex_cPopupType;
+            return true;
         case ScriptOp::Quit:
             return false;
     }
     return true;
+}
+
+std::string Harness::timingLabel() {
+    const ScreenInfo* screen = running_screen_info();
+    if (!scriptLabel_.empty() && screen == labelledScreen_ && ex_cPopupType == labelledPopup_) {
+        return scriptLabel_;
+    }
+    scriptLabel_.clear();
+    std::string label = screen != nullptr ? screen->screenName() : "(no screen)";
+    if (ex_cPopupType != 0) {
+        label += " popup " + std::to_string(ex_cPopupType);
+    }
+    return label;
 }
 
 bool Harness::writeScreenshot(const std::string& path) {

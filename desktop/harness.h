@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/frame_timing.h"
 #include "desktop/harness_options.h"
 #include "desktop/script.h"
 
@@ -28,6 +29,9 @@ public:
     Harness& operator=(const Harness&) = delete;
 
     int run();
+    // With options.timing: what the frames of the run cost, per screen (or per script timing label).
+    const FrameTimings& frameTimings() const { return timings_; }
+    double launchMs() const { return launchMs_; }
 
 private:
     bool frame();
@@ -35,6 +39,7 @@ private:
     bool runCommand(const ScriptCommand& command);
     bool writeScreenshot(const std::string& path);
     bool writeDump(const std::string& path);
+    std::string timingLabel();
 
     HarnessOptions options_;
     std::vector<ScriptCommand> script_;
@@ -44,4 +49,10 @@ private:
     bool expectFailed_ = false;
     bool writeFailed_ = false;
     double nextFrameDue_ = 0; // window pacing, seconds of the steady clock
+    DrawStopwatch stopwatch_;
+    FrameTimings timings_;
+    double launchMs_ = 0;
+    std::string scriptLabel_; // set by timing-label, kept until the screen or its open popup changes
+    const void* labelledScreen_ = nullptr;
+    int labelledPopup_ = 0;
 };

@@ -90,7 +90,7 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     cli.add_option("--screenshot", screenshot, "write a PNG of the last frame");
     CLI::Option* scaleOption = cli.add_option("--scale", scale, "window scale");
     cli.add_option("--start", start, "first scene: auto (the game when its title screen exists), game or demo");
-    cli.add_flag("--timing", timing, "print the launch timing line in a window too");
+    cli.add_flag("--timing", timing, "print the launch time and, per screen, the frame cost (update and drawing)");
 
     try {
         cli.parse(argc, argv);

@@ -23,7 +23,7 @@ struct HarnessOptions {
     std::string screenshot;            // PNG of the last frame
     float scale = 0;                   // window scale, 0 = fit the screen
     StartScene start = StartScene::Automatic;
-    bool timing = false; // print the launch timing line in a window too (always printed headless)
+    bool timing = false; // print the frame cost per screen, and the launch time in a window too
 };
 
 // What the process environment supplies to the defaults.

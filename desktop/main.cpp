@@ -49,5 +49,9 @@ int main(int argc, char** argv) {
         }
     }
     Harness harness(options, std::move(script.commands), hasScript);
-    return harness.run();
+    const int status = harness.run();
+    if (options.timing) {
+        std::cerr << harness.frameTimings().report();
+    }
+    return status;
 }

@@ -108,6 +108,7 @@ constexpr CommandWord kCommands[] = {
     {"screenshot", ScriptOp::Screenshot},
     {"dump", ScriptOp::Dump},
     {"expect-scene", ScriptOp::ExpectScene},
+    {"timing-label", ScriptOp::TimingLabel},
     {"quit", ScriptOp::Quit},
 };
 
@@ -174,6 +175,7 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& cm
             cmd.name = words[1];
             return "";
         case ScriptOp::ExpectScene:
+        case ScriptOp::TimingLabel:
             if (std::string why = expectArgs(1, "NAME"); !why.empty()) {
                 return why;
             }

@@ -24,6 +24,7 @@ enum class ScriptOp {
     Screenshot,  // screenshot FILE
     Dump,        // dump FILE
     ExpectScene, // expect-scene NAME
+    TimingLabel, // timing-label NAME: frames from here on are timed under NAME until the screen or popup changes
     Quit,
 };
 
@@ -33,7 +34,8 @@ struct ScriptCommand {
     std::string text;                // the line as written, for messages
     double seconds = 0;              // Wait
     eng::Vec2 point;                 // Tap and the touch commands
-    std::string name;                // the file (Screenshot, Dump), the scene (ExpectScene), the callback (Host)
+    std::string name;                // the file (Screenshot, Dump), the scene (ExpectScene), the callback (Host),
+                                     // the label (TimingLabel)
     std::vector<HostValue> hostArgs; // Host: integers as long long, byte arrays as std::string
 };
 

@@ -115,7 +115,13 @@ void Director::mainLoopStep(float dt) {
     impl_->scheduler.update(dt);
     impl_->actions.update(dt);
     if (renderer_ != nullptr) {
+        if (probe_ != nullptr) {
+            probe_->drawBegan();
+        }
         drawScene();
+        if (probe_ != nullptr) {
+            probe_->drawEnded();
+        }
     }
     impl_->runQueue();
     if (next_ != nullptr) {
@@ -193,6 +199,7 @@ void Director::reset() {
     endRequested_ = false;
     frames_ = 0;
     renderer_ = nullptr;
+    probe_ = nullptr;
 }
 
 } // namespace eng

@@ -17,6 +17,15 @@ class Renderer;
 class Scene;
 class Scheduler;
 
+// Told where the drawing of each frame begins and ends, so that a harness can measure what a frame costs;
+// the engine itself reads no clock for this.
+class FrameProbe {
+public:
+    virtual ~FrameProbe() = default;
+    virtual void drawBegan() = 0;
+    virtual void drawEnded() = 0;
+};
+
 // Runs the one shown scene and the frame loop. One per process.
 //
 // Each frame: input events, then timers and per-frame updates, then actions, then drawing, then the work
@@ -68,6 +77,8 @@ public:
     EventDispatcher& getEventDispatcher();
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
+    // nullptr: nothing is told.
+    void setFrameProbe(FrameProbe* probe) { probe_ = probe; }
 
     // Copies the pixels of the last drawn frame inside rect (design points) at design resolution.
     // Without a renderer the image is empty (0 x 0).
@@ -91,6 +102,7 @@ private:
     bool endRequested_ = false;
     unsigned long long frames_ = 0;
     Renderer* renderer_ = nullptr;
+    FrameProbe* probe_ = nullptr;
 };
 
 } // namespace eng

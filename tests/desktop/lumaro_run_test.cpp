@@ -136,6 +136,24 @@ TEST_F(LumaroRun, ScriptCommandsWriteScreenshotsAndDumps) {
     EXPECT_EQ(state["ex_cInfo"][1].asInt(), 1);
 }
 
+// --timing reports the frames per screen and per timing label: a row for the logo, one for the screen the
+// logo leads to and one for the labelled stretch, each with the number of frames it covered.
+TEST_F(LumaroRun, TimingReportsFrameCostPerScreenAndLabel) {
+    const std::string script = "wait 0.5\nexpect-scene LogoLayer\ntiming-label \"logo at rest\"\nwait 0.25\n"
+                               "wait 1\n";
+    ASSERT_EQ(run(data() + " --start game --timing --clock 2026-12-23T09:00:00 --script -", script), 0)
+        << read("stderr.txt");
+    const std::string err = read("stderr.txt");
+    auto framesOf = [&err](const std::string& label) {
+        const std::size_t at = err.find("\n" + label + "  ");
+        return at == std::string::npos ? -1 : std::stoi(err.substr(at + 1 + label.size()));
+    };
+    EXPECT_EQ(framesOf("LogoLayer"), 31) << err; // the first frame, then 30 frames of waiting
+    EXPECT_GT(framesOf("logo at rest"), 15) << err;
+    EXPECT_GT(framesOf("BonusLayer"), 0) << err;
+    EXPECT_NE(err.find("update min/median/p95"), std::string::npos) << err;
+}
+
 TEST_F(LumaroRun, HostCommandReachesTheGame) {
     const std::string script = "host setCharge 50000\nwait 0.1\ndump " + path("state.json") + "\n";
     ASSERT_EQ(run(data() + " --start demo --script -", script), 0) << read("stderr.txt");
