@@ -1,0 +1,376 @@
+#include "blackjack/rules/blackjack_rules.h"
+#include "blackjack/rules/instant_view.h"
+#include "sim/blackjack_sim_strategy.h"
+#include "sim/sim_registry.h"
+#include "sim/sim_report.h"
+#include "state/game_clock.h"
+#include "state/grades.h"
+#include "state/player_state.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr std::int64_t kStartMoney = 1000000;
+
+bool live(const BlackjackTable& t, int tag) {
+    return t.look.buttons[tag].mode == ButtonMode::Active && t.look.buttons[tag].enabled;
+}
+
+// The instant view with the table's books: what the house took less what it paid, and credits still in the
+// air; and which seats got a new player.
+class SimView : public InstantBlackjackView {
+public:
+    void flyChips(const ChipFlight& flight) override {
+        switch (flight.move) {
+            case ChipMove::Bust:
+            case ChipMove::InsuranceLost:
+            case ChipMove::Loss:
+                houseNet += flight.amount;
+                break;
+            case ChipMove::Payout:
+            case ChipMove::BlackjackPayout:
+                houseNet -= flight.amount;
+                break;
+            default:
+                break;
+        }
+        creditsInFlight += flight.credit;
+        InstantBlackjackView::flyChips(flight);
+    }
+    void seatChanged(int seat) override { newPlayer[seat] = true; }
+
+    std::int64_t houseNet = 0;
+    std::int64_t creditsInFlight = 0;
+    bool newPlayer[kSeatCount] = {};
+
+protected:
+    void chipsLanding(const ChipFlight& flight) override { creditsInFlight -= flight.credit; }
+};
+
+// One table: the rules at an instant view, a virtual clock of one second every ten ticks, no save files and
+// no host. The user chooses through `choose`, called before every tick.
+class TableRun {
+public:
+    explicit TableRun(std::time_t clockStart) : clockStart_(clockStart) {
+        const std::int8_t info[8] = {0, 1, 0, 0, 1, 0, 0, 0};
+        std::memcpy(ex_cInfo, info, sizeof info);
+        ex_lMyMoney = kStartMoney;
+        ex_lTmpMyMoney = kStartMoney;
+        ex_cPopupType = 0;
+        ex_cTmpGradeOffset = 0;
+        ex_cTmpChipOffset = 1;
+        set_minmax_bet();
+        set_game_clock({[this] { return clockStart_ + static_cast<std::time_t>(ticks_ / 10); }, {}});
+        view.attach(rules);
+        rules.enter_table();
+        view.deliver();
+        answer(kPopupOk);
+    }
+    ~TableRun() { set_game_clock({}); }
+
+    BlackjackTable& t() { return rules.table(); }
+    void tick() {
+        ++ticks_;
+        view.advance();
+        rules.cb_BlackjackTimer();
+        view.deliver();
+    }
+    void press(int tag) {
+        rules.cb_gamebtn_touched(tag);
+        view.deliver();
+    }
+    void answer(int button) {
+        rules.popupbtn_touched(button);
+        view.deliver();
+    }
+    // The answers every automatic user gives: the class popup and the level-up go on at once.
+    bool answer_frame() {
+        if (ex_cPopupType == kPopupTypeClassSelect) {
+            answer(kPopupOk);
+            return true;
+        }
+        if (t().gameState == BJ_STATE_LEVELUP) {
+            rules.lvlbtn_touched();
+            view.deliver();
+            return true;
+        }
+        return false;
+    }
+    void stake(int chip) {
+        view.selected = chip;
+        rules.user_bet_touched();
+        view.deliver();
+    }
+    std::int64_t money(int seat) const { return seat == kUserSeat ? ex_lMyMoney : rules.table().others[seat].money; }
+
+    SimView view;
+    BlackjackRules rules{view};
+
+private:
+    std::time_t clockStart_;
+    std::int64_t ticks_ = 0;
+};
+
+// Whether a game has just ended: the table was in a game and is now back at betting, reshuffling or the
+// level-up.
+bool game_over(std::int8_t before, const BlackjackTable& t) {
+    const bool inGame = before >= BJ_STATE_DEALING && before <= BJ_STATE_SETTLEMENT;
+    const bool after =
+        t.gameState == BJ_STATE_BETTING || t.gameState == BJ_STATE_RESHUFFLE || t.gameState == BJ_STATE_LEVELUP;
+    return inGame && after;
+}
+
+struct EdgeStats {
+    std::int64_t hands = 0;
+    double sumR = 0, sumR2 = 0;
+    std::int64_t net = 0, staked = 0;
+
+    void add(std::int64_t gain, std::int64_t stake) {
+        const double r = static_cast<double>(gain) / static_cast<double>(stake);
+        ++hands;
+        sumR += r;
+        sumR2 += r * r;
+        net += gain;
+        staked += stake;
+    }
+    double edge() const { return -sumR / static_cast<double>(hands); }
+    double margin() const {
+        const double n = static_cast<double>(hands);
+        const double mean = sumR / n;
+        return 1.96 * std::sqrt(std::max(0.0, sumR2 / n - mean * mean) / n);
+    }
+};
+
+// The user's move by the basic strategy, when the table offers Stand.
+void play_basic(TableRun& s) {
+    const BlackjackTable& t = s.t();
+    const int hand = t.curHand;
+    const BasicPlay play = basic_play(t.card[kUserSeat][hand], t.curCards, t.dealerCard[0], live(t, BTN_SPLIT));
+    switch (play) {
+        case BasicPlay::Split:
+            s.press(BTN_SPLIT);
+            break;
+        case BasicPlay::Double:
+            s.press(live(t, BTN_DOUBLE) ? BTN_DOUBLE : BTN_HIT);
+            break;
+        case BasicPlay::DoubleOrStand:
+            s.press(live(t, BTN_DOUBLE) ? BTN_DOUBLE : BTN_STAND);
+            break;
+        case BasicPlay::Hit:
+            s.press(BTN_HIT);
+            break;
+        case BasicPlay::Stand:
+            s.press(BTN_STAND);
+            break;
+    }
+}
+
+int run_games(std::int64_t games, unsigned seed, bool json) {
+    EdgeStats user, others;
+    std::int64_t played = 0;
+    SimProgress progress("blackjack games", games);
+    // A user who runs out of chips leaves the table; the next visit brings chips again.
+    for (int visit = 0; played < games; ++visit) {
+        TableRun s(static_cast<std::time_t>(1600000000 + 100003LL * seed + visit));
+        BlackjackTable& t = s.t();
+        std::int64_t before[kSeatCount] = {}, initial[kSeatCount] = {};
+        std::int64_t ticksThisGame = 0;
+        while (played < games && !s.view.left) {
+            if (!s.answer_frame()) {
+                if (ex_cPopupType == kPopupTypeInsurance) {
+                    s.answer(kPopupNo);
+                } else if (t.gameState == BJ_STATE_BETTING && t.tick >= 1 && !t.dealRequested) {
+                    if (t.bet[kUserSeat][0] == 0 && t.look.circleEnabled)
+                        s.stake(0);
+                    else if (live(t, BTN_DEAL))
+                        s.press(BTN_DEAL);
+                } else if (t.gameState == BJ_STATE_PLAY && t.curSeat == kUserSeat && live(t, BTN_STAND)) {
+                    play_basic(s);
+                }
+            }
+            const std::int8_t state = t.gameState;
+            s.tick();
+            // The game's books open when the cards go out: until then the stakes may still change.
+            if (state != BJ_STATE_DEALING && t.gameState == BJ_STATE_DEALING) {
+                for (int seat = 0; seat < kSeatCount; ++seat) {
+                    initial[seat] = t.bet[seat][0];
+                    before[seat] = s.money(seat) + t.bet[seat][0];
+                    s.view.newPlayer[seat] = false;
+                }
+            }
+            if (++ticksThisGame > 20000) {
+                std::fprintf(stderr, "blackjack: the table stuck in state %d at game %lld (seed %u)\n", t.gameState,
+                             static_cast<long long>(played), seed);
+                return 1;
+            }
+            if (game_over(state, t) || (s.view.left && initial[kUserSeat] > 0)) {
+                ticksThisGame = 0;
+                ++played;
+                for (int seat = 0; seat < kSeatCount; ++seat) {
+                    if (initial[seat] <= 0 || s.view.newPlayer[seat])
+                        continue;
+                    const std::int64_t gain = s.money(seat) - before[seat];
+                    (seat == kUserSeat ? user : others).add(gain, initial[seat]);
+                    initial[seat] = 0;
+                }
+                progress.update(played);
+            }
+        }
+    }
+    progress.done();
+
+    SimReport report("Blackjack: house edge over " + count_text(games) + " games (seed " + std::to_string(seed) + ")");
+    report.setColumns({"player", "hands", "house edge", "95% interval", "return"});
+    auto row = [&report](const char* who, const EdgeStats& e) {
+        report.addRow(who,
+                      {count_text(e.hands), percent_text(e.edge(), 3), "+/- " + percent_text(e.margin(), 3),
+                       percent_text(1.0 - e.edge(), 3)},
+                      {static_cast<double>(e.hands), e.edge(), e.margin(), 1.0 - e.edge()});
+    };
+    row("user, basic strategy", user);
+    row("computer players, own rule", others);
+    report.addNote("Six decks, cut at 208 cards; the dealer peeks and stands on every 17; blackjack pays 3 to 2.");
+    report.addNote("House edge: the mean loss per hand as a share of the hand's first stake (doubles, splits and");
+    report.addNote("insurance add to the loss or win, not to the stake). Run with --strategy for the user's table.");
+    report.print(json);
+    return 0;
+}
+
+// The books of the whole table: what every player holds, plus the stakes and insurance on the table, plus
+// what the house took, plus credits in the air.
+std::int64_t held(const TableRun& s) {
+    const BlackjackTable& t = s.rules.table();
+    std::int64_t sum = ex_lMyMoney + s.view.houseNet + s.view.creditsInFlight;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        if (seat != kUserSeat)
+            sum += t.others[seat].money;
+        sum += t.insurance[seat];
+        for (int hand = 0; hand < kHandsPerSeat; ++hand)
+            sum += t.bet[seat][hand];
+    }
+    return sum;
+}
+
+// A random legal move of the user, whatever the state.
+void play_random(TableRun& s, std::mt19937& choices) {
+    BlackjackTable& t = s.t();
+    const unsigned choice = choices() % 10;
+    if (ex_cPopupType == kPopupTypeInsurance) {
+        s.answer(choice % 2 ? kPopupYes : kPopupNo);
+    } else if (t.gameState == BJ_STATE_BETTING && t.tick >= 1 && !t.dealRequested) {
+        if (t.bet[kUserSeat][0] == 0) {
+            if (ex_lMyMoney < current_chip(0)) {
+                // Nothing left to stake: the user leaves the table.
+                s.rules.popup_opened();
+                ex_cPopupType = kPopupTypeLeaveTable;
+                s.answer(kPopupYes);
+                return;
+            }
+            int chip = static_cast<int>(choices() % 5);
+            while (chip > 0 && current_chip(chip) > ex_lMyMoney)
+                --chip;
+            if (t.look.circleEnabled && current_chip(chip) <= ex_lMyMoney)
+                s.stake(chip);
+        } else if (choice == 0 && live(t, BTN_REBET)) {
+            s.press(BTN_REBET);
+        } else if (choice == 1 && live(t, BTN_X2)) {
+            s.press(BTN_X2);
+        } else if (live(t, BTN_DEAL)) {
+            s.press(BTN_DEAL);
+        }
+    } else if (t.gameState == BJ_STATE_PLAY && t.curSeat == kUserSeat && live(t, BTN_STAND)) {
+        if (live(t, BTN_SPLIT) && choice < 4)
+            s.press(BTN_SPLIT);
+        else if (live(t, BTN_DOUBLE) && choice < 2)
+            s.press(BTN_DOUBLE);
+        else
+            s.press(choice < 6 ? BTN_HIT : BTN_STAND);
+    }
+}
+
+int run_soak(std::int64_t games, unsigned seed) {
+    std::mt19937 choices(seed);
+    SimProgress progress("blackjack soak", games);
+    std::int64_t played = 0;
+    int visit = 0;
+    while (played < games) {
+        auto s = std::make_unique<TableRun>(static_cast<std::time_t>(1600000000 + 100003LL * seed + visit++));
+        std::int64_t brought = held(*s);
+        std::int64_t seatMoney[kSeatCount] = {};
+        for (int seat : kComputerSeats)
+            seatMoney[seat] = s->t().others[seat].money;
+        std::int64_t ticksThisGame = 0;
+        while (played < games && !s->view.left) {
+            const std::int8_t state = s->t().gameState;
+            if (!s->answer_frame())
+                play_random(*s, choices);
+            s->tick();
+            // A player who leaves takes its money away; the one who sits down brings its own.
+            for (int seat : kComputerSeats) {
+                if (s->view.newPlayer[seat]) {
+                    brought += s->t().others[seat].money - seatMoney[seat];
+                    s->view.newPlayer[seat] = false;
+                }
+                seatMoney[seat] = s->t().others[seat].money;
+            }
+            if (held(*s) != brought) {
+                std::fprintf(stderr, "blackjack soak: %lld chips unaccounted for in game %lld (seed %u)\n",
+                             static_cast<long long>(held(*s) - brought), static_cast<long long>(played), seed);
+                return 1;
+            }
+            if (++ticksThisGame > 20000) {
+                std::fprintf(stderr, "blackjack soak: stuck in state %d in game %lld (seed %u)\n", s->t().gameState,
+                             static_cast<long long>(played), seed);
+                return 1;
+            }
+            if (game_over(state, s->t())) {
+                ++played;
+                ticksThisGame = 0;
+                progress.update(played);
+            }
+        }
+    }
+    progress.done();
+    std::printf("blackjack soak: %lld games, every chip accounted for after every tick (seed %u)\n",
+                static_cast<long long>(games), seed);
+    return 0;
+}
+
+const SimTable::Setup kSetup = [](CLI::App& cmd) {
+    struct Options {
+        std::int64_t games = 0, soak = 0;
+        unsigned seed = 1;
+        bool json = false, strategy = false;
+    };
+    auto o = std::make_shared<Options>();
+    cmd.add_option("--games", o->games, "games to play with the user on basic strategy")->check(CLI::PositiveNumber);
+    cmd.add_option("--soak", o->soak, "games of random play, checking every chip after every tick")
+        ->check(CLI::PositiveNumber);
+    cmd.add_flag("--strategy", o->strategy, "print the user's basic strategy table");
+    cmd.add_option("--seed", o->seed, "start of the table's clock and of the random choices");
+    cmd.add_flag("--json", o->json, "print the figures as JSON");
+    cmd.callback([o] {
+        int status = 0;
+        if (o->strategy)
+            std::cout << basic_strategy_text();
+        if (o->games > 0)
+            status = run_games(o->games, o->seed, o->json);
+        if (status == 0 && o->soak > 0)
+            status = run_soak(o->soak, o->seed);
+        if (!o->strategy && o->games == 0 && o->soak == 0)
+            throw CLI::CallForHelp();
+        if (status != 0)
+            throw CLI::RuntimeError(status);
+    });
+};
+
+const SimTable kBlackjack{"blackjack", "house edge of the basic strategy and the computer players; money soak", kSetup};
+
+} // namespace
