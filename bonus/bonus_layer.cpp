@@ -9,6 +9,7 @@
 #include "engine/sprite.h"
 #include "frame/screen_pieces.h"
 #include "state/grades.h"
+#include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
 
@@ -241,7 +242,7 @@ void BonusLayer::collect() {
     if (m_phase != Stopped)
         return;
     m_phase = Collected;
-    ex_lMyMoney += m_prize.prize;
+    change_money(m_prize.prize);
     moneyInfoWrite();
     pre_replaceScene();
     if (!m_bChance && can_show_screen(Screen::MoreGames) && replace_screen(Screen::MoreGames))

@@ -62,13 +62,28 @@ struct EventDispatcher::Impl {
     Touch touch;
     std::vector<EntryPtr> claimed;
 
+    std::vector<const Node*> pausedRoots;
+
     std::vector<EntryPtr> touchOrder() const;
+    bool paused(const ListenerEntry& e) const;
 };
+
+bool EventDispatcher::Impl::paused(const ListenerEntry& e) const {
+    if (pausedRoots.empty()) {
+        return false;
+    }
+    for (const Node* n = e.node; n != nullptr; n = n->getParent()) {
+        if (std::find(pausedRoots.begin(), pausedRoots.end(), n) != pausedRoots.end()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::vector<EntryPtr> EventDispatcher::Impl::touchOrder() const {
     std::vector<EntryPtr> fixedBefore, graph, fixedAfter;
     for (const auto& e : entries) {
-        if (e->removed || !e->touch || !e->touch->enabled) {
+        if (e->removed || !e->touch || !e->touch->enabled || paused(*e)) {
             continue;
         }
         if (e->node != nullptr && !nodeIsLive(e->node, true)) {
@@ -145,6 +160,7 @@ void EventDispatcher::removeListenersForNode(Node* node) {
     if (node == nullptr) {
         return;
     }
+    std::erase(impl_->pausedRoots, node); // called as the node goes away
     for (auto& e : impl_->entries) {
         if (e->node == node) {
             e->removed = true;
@@ -159,7 +175,35 @@ void EventDispatcher::clear() {
     }
     impl_->entries.clear();
     impl_->claimed.clear();
+    impl_->pausedRoots.clear();
     impl_->touching = false;
+}
+
+void EventDispatcher::pauseListenersUnder(Node* root) {
+    Impl& d = *impl_;
+    if (root == nullptr || std::find(d.pausedRoots.begin(), d.pausedRoots.end(), root) != d.pausedRoots.end()) {
+        return;
+    }
+    d.pausedRoots.push_back(root);
+    std::vector<EntryPtr> cancelled;
+    std::erase_if(d.claimed, [&](const EntryPtr& e) {
+        if (!d.paused(*e)) {
+            return false;
+        }
+        cancelled.push_back(e);
+        return true;
+    });
+    const Touch touch = d.touch;
+    for (const EntryPtr& e : cancelled) {
+        const std::shared_ptr<TouchListener> listener = e->touch;
+        if (!e->removed && listener->onCancelled) {
+            listener->onCancelled(touch);
+        }
+    }
+}
+
+void EventDispatcher::resumeListenersUnder(Node* root) {
+    std::erase(impl_->pausedRoots, root);
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 location) {
@@ -200,7 +244,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 location) {
         d.claimed.clear();
     }
     for (const EntryPtr& e : claimed) {
-        if (e->removed) {
+        if (e->removed || d.paused(*e)) {
             continue;
         }
         const std::shared_ptr<TouchListener> listener = e->touch;
@@ -216,7 +260,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 location) {
 void EventDispatcher::dispatchKey(int keyCode, bool pressed) {
     const std::vector<EntryPtr> entries = impl_->entries;
     for (const EntryPtr& e : entries) {
-        if (e->removed || !e->key || (e->node != nullptr && !nodeIsLive(e->node, false))) {
+        if (e->removed || !e->key || (e->node != nullptr && !nodeIsLive(e->node, false)) || impl_->paused(*e)) {
             continue;
         }
         const std::shared_ptr<KeyListener> listener = e->key;

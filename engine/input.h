@@ -50,6 +50,10 @@ public:
     ListenerId addKeyListener(std::shared_ptr<KeyListener> listener, Node* node);
     void removeListener(ListenerId id);
     void removeListenersForNode(Node* node);
+    // Listeners bound to `root` or to any node under it hear no touch and no key until resumed; a touch one of
+    // them holds ends for it as cancelled. A screen that is being left takes no more input this way.
+    void pauseListenersUnder(Node* root);
+    void resumeListenersUnder(Node* root);
     // Forgets every listener and the touch in progress (Director::reset).
     void clear();
 

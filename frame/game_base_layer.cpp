@@ -1,6 +1,7 @@
 #include "frame/game_base_layer.h"
 
 #include "app/sound.h"
+#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
@@ -57,6 +58,9 @@ bool GameBaseLayer::init(bool table) {
 }
 
 void GameBaseLayer::pre_replaceScene() {
+    if (!m_bLeaving && !eng::Director::isDestroyed())
+        eng::Director::get().getEventDispatcher().pauseListenersUnder(this);
+    m_bLeaving = true;
     CasinoBaseLayer::pre_replaceScene();
     unschedule(kMoneyTimer);
     check_level();
@@ -82,7 +86,7 @@ void GameBaseLayer::setLvlMoneyTxt() {
     }
 }
 
-void GameBaseLayer::setPlusMoney(int amount) {
+void GameBaseLayer::setPlusMoney(std::int64_t amount) {
     m_nMoneyTick = 0;
     for (eng::Sprite* pile : {m_winChipsA, m_winChipsB}) {
         pile->setPosition(cx() + 35.5f, winStartY());

@@ -16,13 +16,16 @@ public:
     // class-select popup), chip row remembered, chip 2 selected.
     virtual bool init(bool table);
 
+    // Leaving starts here: from now on the table takes no touch and no key at all, also during the delay before
+    // the next screen, so nothing can be staked or opened on a table that is going away.
     void pre_replaceScene() override;
+    bool isLeaving() const { return m_bLeaving; }
     void dumpScreen(Json::Value& out) const override;
 
     // The yellow grade thresholds under the class-select popup's badges.
     void setLvlMoneyTxt();
     // Starts the win display for `amount` and the 0.05 s money timer.
-    void setPlusMoney(int amount);
+    void setPlusMoney(std::int64_t amount);
     void cb_moneyPlusTimer(float dt);
     bool isMoneyTimerRunning() const;
 
@@ -51,12 +54,14 @@ protected:
     GameBaseLayer();
 
     ChipRack m_chipRack;
-    int m_nCountStep = 0; // balance added per tick of the count-up, set by the table after setPlusMoney
-    int m_nMoneyTick = 0; // ticks of the money timer since setPlusMoney
+    std::int64_t m_nCountStep = 0; // balance added per tick of the count-up, set by the table after setPlusMoney
+    int m_nMoneyTick = 0;          // ticks of the money timer since setPlusMoney
     eng::Sprite* m_winChipsA = nullptr;
     eng::Sprite* m_winChipsB = nullptr;
     eng::Label* m_winLabel = nullptr;
 
 private:
     float winStartY() const { return top() - 144; }
+
+    bool m_bLeaving = false;
 };

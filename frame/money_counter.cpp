@@ -18,10 +18,12 @@ MoneyTimerLook moneyTimerLook(int tick) {
     return look;
 }
 
-MoneyCountResult moneyCountTick(long long counted, int step, long long balance) {
+MoneyCountResult moneyCountTick(std::int64_t counted, std::int64_t step, std::int64_t balance) {
     if (step < 1)
         return {balance, balance, true};
-    const long long next = counted + step;
+    std::int64_t next = 0;
+    if (__builtin_add_overflow(counted, step, &next))
+        return {balance, balance, true};
     if (next < balance)
         return {next, next, false};
     return {next, balance, true};

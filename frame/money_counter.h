@@ -24,16 +24,18 @@ struct MoneyTimerLook {
 // What the display looks like at animation tick t (the tick count after incrementing, 1 on the first tick).
 MoneyTimerLook moneyTimerLook(int tick);
 
-// The count-up step the caller sets for a win: a tenth of it.
-inline int moneyCountStep(long long win) {
-    return static_cast<int>(win / 10);
+// The count-up step the caller sets for a win: a tenth of it. Wins above two billion count up in steps
+// above 32 bits, so the step is as wide as the balance.
+inline std::int64_t moneyCountStep(std::int64_t win) {
+    return win / 10;
 }
 
 struct MoneyCountResult {
-    long long counted; // the new value of the counter (ex_lTmpMyMoney)
-    long long shown;   // what the balance label shows
-    bool finished;     // the counter reached the balance: the timer stops
+    std::int64_t counted; // the new value of the counter (ex_lTmpMyMoney)
+    std::int64_t shown;   // what the balance label shows
+    bool finished;        // the counter reached the balance: the timer stops
 };
 
-// One counting tick. A step below 1 would never reach the balance; it finishes at once instead.
-MoneyCountResult moneyCountTick(long long counted, int step, long long balance);
+// One counting tick. A step below 1 would never reach the balance; it finishes at once instead. Near the top
+// of the balance range the counter stops at the balance instead of wrapping.
+MoneyCountResult moneyCountTick(std::int64_t counted, std::int64_t step, std::int64_t balance);

@@ -3,11 +3,11 @@
 #include "host/charge_prices.h"
 #include "host/languages.h"
 #include "host/messages.h"
+#include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
 
 #include <algorithm>
-#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -31,13 +31,9 @@ void onFrameThread(std::function<void()> effect) {
     }
 }
 
-// The balance has no cap, but an addition past the 64-bit range stops at its edge instead of wrapping.
+// A credit past the top of the balance stops there; a revoked purchase (a negative amount) stops at zero.
 void creditBalance(long long chips) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(ex_lMyMoney, chips, &sum)) {
-        sum = chips > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    }
-    ex_lMyMoney = sum;
+    change_money(chips);
     moneyInfoWrite();
 }
 
@@ -62,6 +58,9 @@ void setCountryLang(const std::string& languageCode, const std::string& localeTe
 }
 
 void setMyMoney(long long cloudBalance) {
+    if (cloudBalance < 0) {
+        return; // no balance is below zero; the stored one stays
+    }
     onFrameThread([cloudBalance] { ex_lCloudMoney = cloudBalance; });
 }
 

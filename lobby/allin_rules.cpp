@@ -1,6 +1,7 @@
 #include "lobby/allin_rules.h"
 
 #include "state/grades.h"
+#include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
 
@@ -24,7 +25,7 @@ bool allin_enter_visit() {
 }
 
 void allin_free_restart() {
-    ex_lMyMoney = kFreeRestartChips;
+    change_money(kFreeRestartChips - ex_lMyMoney); // the balance becomes the restart chips
     ex_cInfo[kInfoGrade] = 0;
     ex_cInfo[kInfoChipRow] = kRestartChipRow;
     infoWrite();

@@ -1,6 +1,7 @@
 #include "lobby/lobby_state.h"
 
 #include "host/messages.h"
+#include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
 
@@ -14,7 +15,7 @@ constexpr int kReviewShown = 10;
 bool apply_cloud_balance() {
     const bool larger = ex_lCloudMoney > 0 && ex_lCloudMoney > ex_lMyMoney;
     if (larger) {
-        ex_lMyMoney = ex_lCloudMoney;
+        change_money(ex_lCloudMoney - ex_lMyMoney); // the larger stored balance replaces this one
         moneyInfoWrite();
     }
     ex_lCloudMoney = 0;

@@ -177,7 +177,14 @@ bool moneyInfoRead() {
     if (!readRecord(g_strMoneyInfoName, record.data(), record.size())) {
         return false;
     }
-    ex_lMyMoney = getLittleEndian(record.data());
+    const std::int64_t balance = getLittleEndian(record.data());
+    if (balance < 0) {
+        // No balance is below zero: the record is damaged, and the built-in balance written at launch must not
+        // destroy it.
+        setAsideDamaged(g_strMoneyInfoName, "negative balance");
+        return false;
+    }
+    ex_lMyMoney = balance;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "blackjack/rules/blackjack_rules.h"
 
 #include "state/grades.h"
+#include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
 
@@ -26,7 +27,7 @@ void BlackjackRules::set_user_bettingMoney(int seat, int hand, int slot, std::in
     t_.bet[seat][hand] += amount;
     refresh_stake_label(seat);
     if (seat == kUserSeat) {
-        ex_lMyMoney -= amount; // saved at Deal
+        stake_down(amount); // held until Deal saves it as spent
         t_.look.circleEnabled = false;
         t_.lastChipIndex = rebuild ? kNoLastChip : static_cast<std::int8_t>(view_.selectedChip());
         reset_betChip_btn(true);
@@ -57,7 +58,7 @@ void BlackjackRules::user_stake_landed() {
 
 void BlackjackRules::rebetproc() {
     const std::int32_t stake = t_.bet[kUserSeat][0];
-    ex_lMyMoney += stake; // not saved: the stake was never saved as spent
+    stake_back(stake);
     t_.bet[kUserSeat][0] = 0;
     view_.refreshBalance();
     set_buttons(BTN_REBET, BTN_DEAL, ButtonMode::Inactive, false);
@@ -72,6 +73,7 @@ void BlackjackRules::rebetproc() {
 }
 
 void BlackjackRules::deal_pressed() {
+    stakes_dealt();
     moneyInfoWrite(); // the balance after the stakes
     reset_betChip_btn(false);
     set_buttons(BTN_REBET, BTN_DEAL, ButtonMode::Hidden, false);

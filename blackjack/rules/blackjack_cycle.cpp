@@ -4,6 +4,7 @@
 #include "host/host_calls.h"
 #include "state/game_clock.h"
 #include "state/grades.h"
+#include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
 
@@ -30,7 +31,7 @@ void BlackjackRules::pre_replaceScene() {
         return; // the table is left once
     // A stake not yet dealt goes back to the balance; after the deal the stakes stay lost.
     if (t_.gameState == BJ_STATE_BETTING) {
-        ex_lMyMoney += t_.bet[kUserSeat][0];
+        stake_back(t_.bet[kUserSeat][0]);
         t_.bet[kUserSeat][0] = 0;
         moneyInfoWrite();
     }

@@ -2,6 +2,7 @@
 
 #include "blackjack/rules/hand_count.h"
 #include "state/game_clock.h"
+#include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
 
@@ -215,7 +216,7 @@ void BlackjackRules::card_split(int place) {
     const std::int32_t amount = t_.bet[s][h];
     t_.bet[s][h + 1] = amount;
     if (s == kUserSeat) {
-        ex_lMyMoney -= amount;
+        change_money(-amount);
         moneyInfoWrite();
         view_.refreshBalance();
     } else {

@@ -2,6 +2,7 @@
 
 #include "blackjack/rules/hand_count.h"
 #include "host/host_calls.h"
+#include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
 
@@ -31,10 +32,9 @@ bool BlackjackRules::every_hand_over_21() const {
 
 void BlackjackRules::credit_user(std::int64_t amount) {
     ex_lTmpMyMoney = ex_lMyMoney;
-    ex_lMyMoney += amount;
+    change_money(amount);
     moneyInfoWrite();
-    const auto shown = static_cast<std::int32_t>(amount);
-    view_.showWin(shown, shown / 10);
+    view_.showWin(amount, amount / 10);
 }
 
 void BlackjackRules::dealer_step() {

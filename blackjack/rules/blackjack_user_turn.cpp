@@ -1,6 +1,7 @@
 #include "blackjack/rules/blackjack_rules.h"
 
 #include "blackjack/rules/hand_count.h"
+#include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
 
@@ -41,7 +42,7 @@ void BlackjackRules::user_action(int tag) {
             t_.tick = 0;
             t_.doubled[kUserSeat][h] = 1;
             const std::int32_t stake = t_.bet[kUserSeat][h];
-            ex_lMyMoney -= stake;
+            change_money(-stake);
             moneyInfoWrite();
             t_.bet[kUserSeat][h] = 2 * stake;
             view_.refreshBalance();
@@ -90,7 +91,7 @@ void BlackjackRules::user_insurance_answer(bool yes) {
     }
     const std::int32_t amount = t_.bet[kUserSeat][0] / 2;
     t_.insurance[kUserSeat] = amount;
-    ex_lMyMoney -= amount;
+    change_money(-amount);
     moneyInfoWrite();
     refresh_stake_label(kUserSeat);
     view_.refreshBalance();

@@ -70,7 +70,7 @@ public:
     virtual void showMessageBar(int kind) = 0;
     virtual void hideMessageBar() = 0;
     virtual void refreshBalance() = 0;                                // the top bar's balance
-    virtual void showWin(std::int32_t amount, std::int32_t step) = 0; // the win display and count-up
+    virtual void showWin(std::int64_t amount, std::int64_t step) = 0; // the win display and count-up
     virtual int selectedChip() const = 0;                             // the rack's selection, 0..4
     virtual void enableChipRack(bool enable) = 0;
     virtual void showSelectedChipText() = 0;

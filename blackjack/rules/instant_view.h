@@ -29,7 +29,7 @@ public:
     void showMessageBar(int) override {}
     void hideMessageBar() override {}
     void refreshBalance() override {}
-    void showWin(std::int32_t, std::int32_t) override {}
+    void showWin(std::int64_t, std::int64_t) override {}
     int selectedChip() const override { return selected; }
     void enableChipRack(bool enable) override { rackEnabled = enable; }
     void showSelectedChipText() override {}

@@ -103,7 +103,7 @@ void BlackjackLayer::cb_gamebtn_touched(eng::MenuItem* sender) {
 }
 
 void BlackjackLayer::cb_keyPressed(int keyCode) {
-    if (keyCode != eng::KeyBack || m_leaving)
+    if (keyCode != eng::KeyBack || isLeaving())
         return;
     // With nothing in front the back key asks whether to leave, in every state of the table: also while the
     // players are searched for or the shoe is shuffled, when the top bar's menu is still disabled.
@@ -170,7 +170,7 @@ void BlackjackLayer::hideMessageBar() {
     m_msgBar->setVisible(false);
 }
 
-void BlackjackLayer::showWin(std::int32_t amount, std::int32_t step) {
+void BlackjackLayer::showWin(std::int64_t amount, std::int64_t step) {
     setPlusMoney(amount);
     m_nCountStep = step;
 }
@@ -211,7 +211,7 @@ void BlackjackLayer::rebuildDealer() {
 }
 
 void BlackjackLayer::leaveTable() {
-    if (m_leaving)
+    if (isLeaving())
         return;
     pre_replaceScene();
     scheduleOnce([this](float dt) { cb_replaceTimer(dt); }, "cb_replaceTimer", 0.4f);
@@ -219,7 +219,6 @@ void BlackjackLayer::leaveTable() {
 
 void BlackjackLayer::pre_replaceScene() {
     m_rules.pre_replaceScene(); // a stake still in betting goes back to the balance
-    m_leaving = true;
     GameBaseLayer::pre_replaceScene();
     removeKeyListener();
     unschedule(kTimer);

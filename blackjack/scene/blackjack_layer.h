@@ -66,7 +66,7 @@ public:
     void showMessageBar(int kind) override { setMessageBar(kind); }
     void hideMessageBar() override;
     void refreshBalance() override { view_user_ownmoney(); }
-    void showWin(std::int32_t amount, std::int32_t step) override;
+    void showWin(std::int64_t amount, std::int64_t step) override;
     int selectedChip() const override { return m_chipRack.selected(); }
     void enableChipRack(bool enable) override { reset_betChip_btn(enable); }
     void showSelectedChipText() override { view_selectbetChipTxt(); }
@@ -112,7 +112,6 @@ private:
     BlackjackRules m_rules{*this};
     TablePlaces m_places{{0, 0}};
     eng::ListenerId m_keyListener = 0;
-    bool m_leaving = false;
 
     // The table.
     eng::Sprite* m_dealer = nullptr;

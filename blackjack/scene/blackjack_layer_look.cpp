@@ -25,7 +25,7 @@ void setLabel(eng::Label* label, const std::string& text) {
 } // namespace
 
 void BlackjackLayer::syncLook() {
-    if (m_leaving)
+    if (isLeaving())
         return;
     syncButtons();
     syncMarkers();

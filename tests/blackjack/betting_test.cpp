@@ -1,5 +1,6 @@
 #include "blackjack_harness.h"
 
+#include "host/host_callbacks.h"
 #include "state/grades.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
@@ -155,6 +156,66 @@ TEST_F(BlackjackBetting, NoAutomaticStakeTheBalanceCannotCover) {
     EXPECT_EQ(h.t().bet[kUserSeat][0], 0);
     EXPECT_EQ(h.t().rebetAmount, 0);
     EXPECT_TRUE(h.t().look.betPointer);
+}
+
+// A purchase credited while a stake lies on the circle saves the balance with the stake still counted as the
+// player's; however the stake is taken back afterwards, the file, the host and the shown balance agree.
+enum class TakeBack { Rebet, ChipRowChange, Leaving };
+
+class BlackjackHeldStake : public testing::TestWithParam<TakeBack> {
+protected:
+    void SetUp() override {
+        h.open_table();
+        h.tick();
+    }
+    BlackjackHarness h;
+};
+
+TEST_P(BlackjackHeldStake, ASaveDuringBettingNeverCountsTheStakeAsSpent) {
+    h.view.selected = 2; // 5,000
+    h.touch_circle();
+    ASSERT_EQ(ex_lMyMoney, 95000);
+    setCharge(1000); // no frame poster: applied at once, as on the frame thread
+    EXPECT_EQ(ex_lMyMoney, 96000);
+    EXPECT_EQ(h.saved_money(), 101000);
+    EXPECT_EQ(h.reported_money(), 101000);
+    switch (GetParam()) {
+        case TakeBack::Rebet:
+            h.press(BTN_REBET);
+            break;
+        case TakeBack::ChipRowChange:
+            h.view.openPopup(kPopupTypeClassSelect, true);
+            ex_cInfo[kInfoChipRow] = 0;
+            h.answer(kPopupOk);
+            break;
+        case TakeBack::Leaving:
+            h.rules.pre_replaceScene();
+            break;
+    }
+    EXPECT_EQ(h.t().bet[kUserSeat][0], 0);
+    EXPECT_EQ(ex_lMyMoney, 101000);
+    EXPECT_EQ(h.saved_money(), 101000);
+    EXPECT_EQ(h.reported_money(), 101000);
+}
+
+std::string take_back_name(const testing::TestParamInfo<TakeBack>& info) {
+    static const char* const kNames[] = {"Rebet", "ChipRowChange", "Leaving"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, BlackjackHeldStake,
+                         testing::Values(TakeBack::Rebet, TakeBack::ChipRowChange, TakeBack::Leaving), take_back_name);
+
+TEST_F(BlackjackBetting, AStakeCountsAsSpentFromTheDealOn) {
+    h.view.selected = 2;
+    h.touch_circle();
+    setCharge(1000);
+    ASSERT_EQ(h.saved_money(), 101000);
+    h.press(BTN_DEAL);
+    EXPECT_EQ(h.saved_money(), 96000);
+    EXPECT_EQ(h.reported_money(), 96000);
+    setCharge(1000);
+    EXPECT_EQ(h.saved_money(), 97000) << "the dealt stake is no longer held";
 }
 
 TEST(BlackjackBalance, EveryFurtherStakeOfPlayIsSavedAtOnce) {

@@ -2,6 +2,7 @@
 
 #include "state/game_clock.h"
 #include "state/grades.h"
+#include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
 
@@ -62,7 +63,7 @@ void TestView::openPopup(int type, bool closable) {
     InstantBlackjackView::openPopup(type, closable);
 }
 
-void TestView::showWin(std::int32_t amount, std::int32_t) {
+void TestView::showWin(std::int64_t amount, std::int64_t) {
     plusMoney.push_back(amount);
 }
 
@@ -96,6 +97,7 @@ BlackjackHarness::BlackjackHarness(std::int64_t money, int grade, int chipRow, b
     std::memcpy(ex_cInfo, info, sizeof info);
     ex_lMyMoney = money;
     ex_lTmpMyMoney = money;
+    stakes_dealt(); // no stake is held from an earlier table
     ex_cPopupType = 0;
     ex_bCall = 0;
     ex_cCharge = 0;
@@ -198,6 +200,13 @@ void BlackjackHarness::bet_and_deal(std::int32_t amount) {
     press(BTN_DEAL);
     if (!tick_until([&] { return t().gameState >= BJ_STATE_INSURANCE; }, 200))
         throw std::runtime_error("the deal never ended");
+}
+
+std::int64_t BlackjackHarness::reported_money() const {
+    for (auto call = host->calls.rbegin(); call != host->calls.rend(); ++call)
+        if (call->name == "doMyMoney")
+            return std::get<long long>(call->args.at(0));
+    return -1;
 }
 
 std::int64_t BlackjackHarness::saved_money() const {

@@ -31,7 +31,7 @@ public:
     void playSound(const char* file) override { sounds.emplace_back(file); }
     void openPopup(int type, bool closable) override;
     void showMessageBar(int kind) override { messageBars.push_back(kind); }
-    void showWin(std::int32_t amount, std::int32_t step) override;
+    void showWin(std::int64_t amount, std::int64_t step) override;
     void startLevelUp() override { ++levelUps; }
 
     bool played(const std::string& file) const;
@@ -41,7 +41,7 @@ public:
     std::vector<ChipFlight> chips;
     std::vector<int> popups;
     std::vector<int> messageBars;
-    std::vector<std::int32_t> plusMoney;
+    std::vector<std::int64_t> plusMoney;
     std::vector<int> splitPlaces;
     std::function<void(int)> onSeatChanged;
     int levelUps = 0;
@@ -83,7 +83,8 @@ public:
                       const std::vector<std::string>& play = {});
     // Runs the betting to the user's stake of `amount` and Deal, then ticks until the deal is done.
     void bet_and_deal(std::int32_t amount);
-    std::int64_t saved_money() const; // the balance in "lumaroMoney.dat"
+    std::int64_t saved_money() const;    // the balance in "lumaroMoney.dat"
+    std::int64_t reported_money() const; // the balance of the last doMyMoney, -1 before any
 
     std::shared_ptr<RecordingHost> host;
     TestView view;

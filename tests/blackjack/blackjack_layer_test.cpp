@@ -3,11 +3,13 @@
 #include "blackjack/rules/hand_count.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "frame/popup_rules.h"
 
 #include <json/value.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -316,6 +318,33 @@ TEST_F(BlackjackTableScene, LeavingWhileBettingReturnsTheStakeAndGoesToSelect) {
     EXPECT_EQ(ex_lMyMoney, 100000);
     seconds(0.5f);
     EXPECT_EQ(front(), "SelectLayer");
+}
+
+// Between Yes on the leave question and the next screen the table is still drawn, but it takes nothing more:
+// a chip tapped onto the circle then would leave the balance for good.
+TEST_F(BlackjackTableScene, NothingIsStakedOrOpenedOnceLeavingStarts) {
+    open_table();
+    tap({cx, cy - 120});
+    seconds(0.3f);
+    backKey();
+    ASSERT_EQ(ex_cPopupType, kPopupTypeLeaveTable);
+    table->popupbtn_touched(kPopupYes);
+    ASSERT_EQ(ex_lMyMoney, 100000);
+    tap({cx - 180, 110}); // the rack's first chip
+    tap({cx, cy - 120});  // the betting circle
+    backKey();
+    tap({cx + 35.5f, 800 - 104}); // the top bar's shop
+    EXPECT_EQ(t().bet[kUserSeat][0], 0);
+    EXPECT_EQ(table->selectedChip(), 2);
+    EXPECT_EQ(ex_cPopupType, kPopupNone);
+    EXPECT_EQ(ex_lMyMoney, 100000);
+    seconds(0.5f);
+    EXPECT_EQ(front(), "SelectLayer");
+    EXPECT_EQ(ex_lMyMoney, 100000);
+    std::ifstream file(m_dir / "lumaroMoney.dat", std::ios::binary);
+    std::int64_t saved = -1;
+    file.read(reinterpret_cast<char*>(&saved), sizeof saved);
+    EXPECT_EQ(saved, 100000);
 }
 
 TEST_F(BlackjackTableScene, TheBackKeyOffersToLeaveWhileThePlayersAreSearchedFor) {

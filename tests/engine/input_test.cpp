@@ -46,6 +46,37 @@ TEST_F(InputTest, FixedPrioritiesComeAroundTheSceneGraphOrderWhichAsksTopNodesFi
                                              "back:began", "after:began"}));
 }
 
+TEST_F(InputTest, APausedSubtreeHearsNothingUntilResumedAndItsHeldTouchEndsAsCancelled) {
+    Node* screen = Node::create();
+    Node* button = Node::create();
+    Node* other = Node::create();
+    scene->addChild(screen);
+    scene->addChild(other);
+    screen->addChild(button);
+    events().addTouchListener(recorder("button", true, false), button);
+    events().addTouchListener(recorder("other", true, false), other);
+    int keys = 0;
+    auto key = std::make_shared<KeyListener>();
+    key->onKeyPressed = [&keys](int) { ++keys; };
+    events().addKeyListener(key, screen);
+
+    events().dispatchTouch(TouchPhase::Began, {1, 1});
+    events().pauseListenersUnder(screen);
+    events().dispatchTouch(TouchPhase::Ended, {1, 1});
+    tap();
+    events().dispatchKey(KeyBack, true);
+    EXPECT_EQ(keys, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"other:began", "button:began", "button:cancelled", "other:ended",
+                                             "other:began", "other:ended"}));
+
+    log.clear();
+    events().resumeListenersUnder(screen);
+    tap();
+    events().dispatchKey(KeyBack, true);
+    EXPECT_EQ(keys, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"other:began", "button:began", "other:ended", "button:ended"}));
+}
+
 TEST_F(InputTest, SwallowingListenerStopsTheOthersAndGetsTheRestOfTheTouch) {
     Node* top = Node::create();
     Node* bottom = Node::create();

@@ -3,6 +3,7 @@
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
 #include "frame/money_counter.h"
+#include "frame/popup_rules.h"
 #include "frame_layer_fixture.h"
 #include "state/grades.h"
 #include "state/save_files.h"
@@ -67,7 +68,8 @@ TEST_F(GameBaseLayerTest, GradeCaptionsUnderTheBadgesFollowTheGrade) {
 }
 
 // Credits a win the way every table does and returns each balance the label shows until the timer stops.
-std::vector<std::string> countUp(const std::function<void()>& frame, ProbeTableLayer* layer, int win, bool& chipSound) {
+std::vector<std::string> countUp(const std::function<void()>& frame, ProbeTableLayer* layer, std::int64_t win,
+                                 bool& chipSound) {
     ex_lTmpMyMoney = ex_lMyMoney;
     ex_lMyMoney += win;
     layer->setPlusMoney(win);
@@ -111,6 +113,21 @@ TEST_F(GameBaseLayerTest, WinOfTenHundredFiveEndsOnTheExactBalance) {
     EXPECT_EQ(shown.back(), "51,005");
 }
 
+TEST_F(GameBaseLayerTest, WinAboveThirtyTwoBitsCountsUpInTenthsToTheExactBalance) {
+    // A 100,000,000 straight returning stake plus 35 times at the top grade.
+    ex_lMyMoney = 1000000000;
+    auto* layer = show(ProbeTableLayer::make());
+    layer->view_user_ownmoney();
+    bool chipSound = false;
+    const std::vector<std::string> shown = countUp([this] { frames(1); }, layer, 3600000000LL, chipSound);
+    EXPECT_EQ(layer->m_winLabel->getString(), "+ 3,600,000,000");
+    EXPECT_EQ(shown, (std::vector<std::string>{"1,000,000,000", "1,360,000,000", "1,720,000,000", "2,080,000,000",
+                                               "2,440,000,000", "2,800,000,000", "3,160,000,000", "3,520,000,000",
+                                               "3,880,000,000", "4,240,000,000", "4,600,000,000"}));
+    EXPECT_EQ(ex_lMyMoney, 4600000000LL);
+    EXPECT_EQ(ex_lTmpMyMoney, 4600000000LL);
+}
+
 TEST_F(GameBaseLayerTest, WinDisplayRisesAndFadesBeforeTheCount) {
     auto* layer = show(ProbeTableLayer::make());
     ex_lTmpMyMoney = ex_lMyMoney;
@@ -150,6 +167,41 @@ TEST_F(GameBaseLayerTest, LeavingDuringTheCountUpStopsItAndRunsTheGradeCheck) {
     EXPECT_FALSE(layer->isMoneyTimerRunning());
     EXPECT_EQ(current_grade(), 1);
     EXPECT_EQ(fileBytes("lumaro.dat")[3], 1);
+}
+
+// Leaving starts at pre_replaceScene; the next screen follows later. In between the table hears nothing: no
+// touch on any of its buttons or listeners and no key.
+TEST_F(GameBaseLayerTest, OnceLeavingStartsTheTableTakesNoTouchOrKey) {
+    auto* layer = show(ProbeTableLayer::make());
+    int touches = 0, keys = 0;
+    auto* child = eng::Node::create();
+    child->setContentSize({480, 800});
+    layer->addChild(child, 60);
+    auto touch = std::make_shared<eng::TouchListener>();
+    touch->onBegan = [&](const eng::Touch&) { return ++touches, true; };
+    auto key = std::make_shared<eng::KeyListener>();
+    key->onKeyPressed = [&](int) { ++keys; };
+    eng::EventDispatcher& events = eng::Director::get().getEventDispatcher();
+    events.addTouchListener(touch, child, -5);
+    events.addKeyListener(key, layer);
+    const eng::Vec2 shop{layer->cx() + 35.5f, layer->top() - 104};
+    tap(shop);
+    ASSERT_EQ(ex_cPopupType, kPopupShop) << "the shop button of the top bar answers before leaving";
+    layer->popup_disable();
+    events.dispatchKey(eng::KeyBack, true);
+    ASSERT_EQ(touches, 1);
+    ASSERT_EQ(keys, 1);
+
+    layer->pre_replaceScene();
+    EXPECT_TRUE(layer->isLeaving());
+    tap({240, 400});
+    tap(shop);
+    events.dispatchKey(eng::KeyBack, true);
+    seconds(0.4f);
+    tap({240, 400});
+    EXPECT_EQ(touches, 1);
+    EXPECT_EQ(keys, 1);
+    EXPECT_EQ(ex_cPopupType, kPopupNone) << "the top bar opens nothing any more";
 }
 
 struct StackCase {

@@ -1,5 +1,6 @@
 #include "frame/money_counter.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -8,7 +9,7 @@ namespace {
 // Runs the counting ticks of a win credited on top of oldBalance and returns every balance shown.
 std::vector<long long> shownDuringCountUp(long long oldBalance, long long win) {
     const long long balance = oldBalance + win;
-    const int step = moneyCountStep(win);
+    const std::int64_t step = moneyCountStep(win);
     long long counted = oldBalance;
     std::vector<long long> shown;
     for (int guard = 0; guard < 100; ++guard) {
@@ -30,6 +31,23 @@ TEST(MoneyCounter, WinOfThousandCountsInHundredsThenShowsTheBalance) {
 TEST(MoneyCounter, WinNotAMultipleOfTenShowsOneMoreStepAndEndsOnTheExactBalance) {
     const std::vector<long long> expected{50100, 50200, 50300, 50400, 50500, 50600, 50700, 50800, 50900, 51000, 51005};
     EXPECT_EQ(shownDuringCountUp(50000, 1005), expected);
+}
+
+TEST(MoneyCounter, WinsAboveThirtyTwoBitsCountInTenthsOfTheirOwnSize) {
+    EXPECT_EQ(moneyCountStep(3600000000LL), 360000000LL);
+    EXPECT_EQ(moneyCountStep(5000000000LL), 500000000LL);
+    const std::vector<long long> shown = shownDuringCountUp(1000000000LL, 3600000000LL);
+    ASSERT_EQ(shown.size(), 10u);
+    EXPECT_EQ(shown.front(), 1360000000LL);
+    EXPECT_EQ(shown.back(), 4600000000LL);
+}
+
+TEST(MoneyCounter, CountingNearTheTopOfTheBalanceStopsOnTheBalance) {
+    const long long top = INT64_MAX;
+    const MoneyCountResult r = moneyCountTick(top - 5, top / 10, top);
+    EXPECT_TRUE(r.finished);
+    EXPECT_EQ(r.shown, top);
+    EXPECT_EQ(r.counted, top);
 }
 
 TEST(MoneyCounter, AStepBelowOneFinishesAtOnceOnTheBalance) {
