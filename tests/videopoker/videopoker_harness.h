@@ -1,0 +1,88 @@
+#pragma once
+
+#include "host/host_backend.h"
+#include "videopoker/rules/instant_view.h"
+#include "videopoker/rules/videopoker_rules.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Records every host call; has every method.
+class RecordingHost : public HostBackend {
+public:
+    bool has(std::string_view, std::string_view) override { return true; }
+    std::optional<HostValue> call(std::string_view name, std::string_view signature,
+                                  const std::vector<HostValue>& args) override;
+    int count(std::string_view name) const;
+    std::vector<HostCall> calls;
+};
+
+// The instant view with a record of what it was asked to show.
+class TestView : public InstantVideoPokerView {
+public:
+    void turnCard(const CardTurn& turn) override;
+    void playSound(const char* file) override;
+    void openPopup(int type, bool closable) override;
+    void showMessageBar(int kind) override { messageBars.push_back(kind); }
+    void showWin(std::int64_t amount, std::int64_t step) override;
+    void startLevelUp() override { ++levelUps; }
+
+    // The ticks (of the harness) at which a sound was played; -1 when never.
+    std::int64_t played_at(const std::string& file) const;
+    bool played(const std::string& file) const { return played_at(file) >= 0; }
+
+    std::function<std::int64_t()> now;
+    std::vector<std::pair<std::string, std::int64_t>> sounds;
+    std::vector<CardTurn> turns;
+    std::vector<int> popups;
+    std::vector<int> messageBars;
+    std::vector<std::int64_t> wins;
+    std::vector<std::int64_t> steps;
+    int levelUps = 0;
+};
+
+// One machine with a fresh player state, a save directory of its own, a recording host and a game clock that
+// moves one second every ten ticks.
+class VideoPokerHarness {
+public:
+    // Without save files the balance is never written (nor reported to the host): for long runs.
+    explicit VideoPokerHarness(std::int64_t money = 100000, int grade = 0, int chipRow = 1, bool saveFiles = true);
+    ~VideoPokerHarness();
+    VideoPokerHarness(const VideoPokerHarness&) = delete;
+    VideoPokerHarness& operator=(const VideoPokerHarness&) = delete;
+
+    VideoPokerMachine& m() { return rules.machine(); }
+    void tick(int n = 1);
+    bool tick_until(const std::function<bool()>& reached, int limit = 5000);
+    void press(int tag);
+    void buy(int hand); // extra hand 1..4
+    void answer(int button);
+
+    // Enters the machine, confirms the class popup and waits for the first betting tick.
+    void open_table();
+    // Raises the bet level to `level`.
+    void bet_to(int level);
+    // Puts the main hand ("Ah Kh Qh Jh Th") and then its draw cards at the front of deck 0.
+    void arrange(const std::string& hand, const std::string& draws = "");
+    // Deal and the five cards up: the holding state, holds offered.
+    void deal();
+    // Holds the listed positions, draws and waits for the result state.
+    void hold_and_draw(const std::vector<int>& positions);
+    // Ok, and the end of the game: the next game's betting (or whatever the end checks lead to).
+    void finish_game();
+    std::int64_t saved_money() const; // the balance in "lumaroMoney.dat"
+
+    std::shared_ptr<RecordingHost> host;
+    TestView view;
+    VideoPokerRules rules{view};
+    std::int64_t ticks = 0;
+
+private:
+    std::string dir_;
+};
+
+// Writes the listed cards at the front of a deck, keeping it a permutation of the 52 cards.
+void arrange_deck(std::int8_t* deck, const std::string& cards);
