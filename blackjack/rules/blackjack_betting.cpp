@@ -48,8 +48,10 @@ void BlackjackRules::user_stake_landed() {
     if (t_.rackEnabled)
         t_.look.circleEnabled = true;
     set_button(BTN_REBET, ButtonMode::Active, true);
-    if (t_.look.buttons[BTN_DEAL].mode != ButtonMode::Active)
+    if (!t_.dealShown) {
+        t_.dealShown = true;
         t_.pulseCounter = 0;
+    }
     set_button(BTN_DEAL, ButtonMode::Active, true);
     const std::int32_t stake = t_.bet[kUserSeat][0];
     const bool x2 = 2 * std::int64_t{stake} <= ex_nMaxBet && stake <= ex_lMyMoney;

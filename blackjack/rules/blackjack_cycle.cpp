@@ -371,8 +371,9 @@ void BlackjackRules::popupbtn_touched(int button) {
 void BlackjackRules::answer_class_select_ok() {
     view_.closePopup();
     const bool chipSetChanged = ex_cTmpChipOffset != ex_cInfo[kInfoChipRow];
-    // Betting proper: the user's stake is still the user's. Once Deal is pressed it belongs to the game.
-    const bool betting = t_.gameState == BJ_STATE_BETTING && !t_.dealRequested;
+    // Until the cards are dealt the user's stake is the user's, also after Deal was pressed: a chip-row change
+    // takes it back as leaving the table does, and the refund is saved.
+    const bool betting = t_.gameState == BJ_STATE_BETTING;
     if (t_.gameState == BJ_STATE_SETTLEMENT && current_grade() < ex_cTmpGradeOffset) {
         game_init();
     } else {
@@ -380,7 +381,12 @@ void BlackjackRules::answer_class_select_ok() {
             view_.buildChipRack();
             infoWrite();
             if (betting) {
+                const bool dealPressed = t_.dealRequested != 0;
                 rebetproc();
+                if (dealPressed) {
+                    t_.dealRequested = 0; // betting goes on with the new chips
+                    moneyInfoWrite();
+                }
                 view_.showSelectedChipText();
             } else {
                 reset_betChip_btn(false);

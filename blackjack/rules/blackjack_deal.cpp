@@ -23,6 +23,7 @@ void BlackjackRules::game_init() {
     t_.bustChipsOut = false;
     t_.lastChipIndex = kNoLastChip;
     t_.pulseCounter = kPulseOff;
+    t_.dealShown = false;
 
     std::memset(t_.card, kNoCard, sizeof t_.card);
     std::memset(t_.total, kNoCard, sizeof t_.total);

@@ -189,7 +189,10 @@ bool BlackjackRules::dealer_win_proc() {
         }
         if (lost) {
             t_.look.result[s] = SeatResult::Lose;
-            refresh_stake_label(s); // what remains: other hands, or the insurance against a dealer blackjack
+            // An insured seat's label stays as it was when the dealer's blackjack takes the hand; otherwise
+            // it shows what remains (other hands, or nothing).
+            if (!(dealerBlackjack && t_.insurance[s] > 0))
+                refresh_stake_label(s);
             moved = true;
         }
     }
@@ -257,6 +260,7 @@ bool BlackjackRules::user_win_proc() {
         const std::int64_t returned = 3 * std::int64_t{t_.insurance[s]} + 2 * std::int64_t{stake_sum(s)};
         if (returned == 0)
             continue;
+        const std::int32_t insuranceBefore = t_.insurance[s];
         std::int64_t credit = returned;
         bool first = true;
         // A payout stack onto every stack still shown; the first carries what the seat gets back.
@@ -283,10 +287,15 @@ bool BlackjackRules::user_win_proc() {
                 t_.insurance[s] = 0;
             }
         }
-        t_.look.result[s] = SeatResult::Win;
+        // Insurance alone is no win: the hand lost, the insurance credit lands without the win pictures or a
+        // report to the host.
+        const bool handsWon = returned > 3 * std::int64_t{insuranceBefore};
         refresh_stake_label(s);
-        if (s == kUserSeat)
-            doBlackjack(1, 0);
+        if (handsWon) {
+            t_.look.result[s] = SeatResult::Win;
+            if (s == kUserSeat)
+                doBlackjack(1, 0);
+        }
         moved = true;
     }
     if (moved)

@@ -55,6 +55,7 @@ struct BlackjackTable {
     std::int8_t order[4] = {}; // the computer seats' turn order this game
     std::int16_t blackjackSignCounter = 0;
     std::int8_t pulseCounter = kPulseOff;
+    bool dealShown = false; // the Deal button has been offered in this game: its pulse count started then
     bool savedEnabled[kTableButtonCount] = {}; // the buttons' enabled states while a popup or level-up hides them
     std::int8_t chipSetChangePending = 0;
     std::int8_t lastChipIndex = kNoLastChip;

@@ -46,7 +46,7 @@ void BlackjackLayer::flyCard(const CardFlight& f) {
     const CardFlight flight = f;
     flying->runAction(sequence(moveTo(0.2f, mouth + Vec2{-50, -50}),
                                callFunc([this] { m_rules.cb_remainCardNum_view(); }),
-                               spawn(moveTo(d, target), rotateBy(f.seat == kDealerSeat ? 0.2f : d, 45)),
+                               spawn(moveTo(d, target), rotateBy(TablePlaces::cardTurnTime(f.seat, f.firstDeal), 45)),
                                callFunc([this, flight, target] { landCard(flight, target); }), removeSelf()));
 }
 

@@ -53,3 +53,7 @@ eng::Vec2 TablePlaces::card(int seat, int hand, int before) const {
 float TablePlaces::cardFlightTime(int seat) {
     return seat == kDealerSeat ? 0.3f : 0.2f + 0.05f * seat;
 }
+
+float TablePlaces::cardTurnTime(int seat, bool firstDeal) {
+    return seat == kDealerSeat && !firstDeal ? 0.2f : cardFlightTime(seat);
+}

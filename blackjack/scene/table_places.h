@@ -27,8 +27,10 @@ public:
     // How far the earlier cards of a hand move aside for a new one.
     static float cardShift(int seat) { return seat == kDealerSeat ? -8.f : -6.f; }
     static float cardScale(int seat) { return seat == kDealerSeat ? 1.f : 0.6f; }
-    // Flight time from the swing point to the card's place (the turn takes 0.2 s for the dealer).
+    // Flight time from the swing point to the card's place, and the time of the 45 degree turn on the way: the
+    // same, but 0.2 s for a card the dealer draws in play.
     static float cardFlightTime(int seat);
+    static float cardTurnTime(int seat, bool firstDeal);
     // Tag of a card sprite: seat x 100 + hand x 10 + card number.
     static int cardTag(int seat, int hand, int index) { return seat * 100 + hand * 10 + index; }
 

@@ -128,6 +128,39 @@ TEST_F(BlackjackBetting, DealButtonPulsesAfterFiftyTicks) {
     EXPECT_FALSE(h.t().look.dealPulse);
 }
 
+TEST_F(BlackjackBetting, TheDealPulseCountStartsOnlyTheFirstTimeDealShowsInAGame) {
+    h.view.selected = 1;
+    h.touch_circle();
+    h.tick(30);
+    h.press(BTN_REBET); // Deal goes grey: the count stands
+    h.tick(5);
+    h.touch_circle();
+    h.tick(19);
+    EXPECT_FALSE(h.t().look.dealPulse);
+    h.tick();
+    EXPECT_TRUE(h.t().look.dealPulse) << "fifty ticks with Deal offered, counted across the Rebet";
+}
+
+// Deal pressed while the computer players still bet: the stake has not reached the cards. A chip-row change
+// then takes it back, as leaving does, and the refund is saved.
+TEST_F(BlackjackBetting, AChipRowChangeAfterDealButBeforeTheCardsRefundsAndSavesTheStake) {
+    h.view.selected = 3;
+    h.touch_circle();
+    h.press(BTN_DEAL);
+    ASSERT_EQ(h.t().gameState, BJ_STATE_BETTING);
+    ASSERT_EQ(h.saved_money(), 90000);
+    h.view.openPopup(kPopupTypeClassSelect, true);
+    ex_cInfo[kInfoChipRow] = 0;
+    h.answer(kPopupOk);
+    EXPECT_EQ(h.t().bet[kUserSeat][0], 0);
+    EXPECT_EQ(ex_lMyMoney, 100000);
+    EXPECT_EQ(h.saved_money(), 100000);
+    EXPECT_EQ(h.reported_money(), 100000);
+    h.tick(40);
+    EXPECT_EQ(h.t().gameState, BJ_STATE_BETTING) << "no deal without the user's stake";
+    EXPECT_TRUE(h.t().look.circleEnabled);
+}
+
 TEST_F(BlackjackBetting, TheNextGameStartsWithTheLastStakeDown) {
     h.arrange_deal(with_user("T9"), "T7");
     h.bet_and_deal(5000);

@@ -166,6 +166,29 @@ TEST_F(BlackjackTableScene, ACardLeavesFromUnderTheShoeFrontAndTheNextShowsOnceI
     EXPECT_TRUE(mouth->isVisible()) << "the next card shows once the flying one has passed the mouth";
 }
 
+// A dealer's card turns by 45 degrees on its way: in the first deal over its whole 0.3 s flight, in play in
+// 0.2 s while it still flies.
+TEST_F(BlackjackTableScene, TheDealersCardsTurnOverTheirFlightInTheFirstDealAndFasterInPlay) {
+    open_table();
+    struct {
+        bool firstDeal;
+        float turnedAfterQuarterSecond;
+    } cases[] = {{true, 45 * 0.25f / 0.3f}, {false, 45}};
+    for (const auto& c : cases) {
+        const std::vector<eng::Node*> before = children_named("blackjack_table/CardShoe3.webp");
+        table->flyCard({0, 5, kDealerSeat, 0, 0, c.firstDeal});
+        eng::Node* flying = nullptr;
+        for (eng::Node* node : children_named("blackjack_table/CardShoe3.webp"))
+            if (std::find(before.begin(), before.end(), node) == before.end())
+                flying = node;
+        ASSERT_NE(flying, nullptr);
+        frames(12 + 15); // the 0.2 s swing out of the shoe, then a quarter of a second
+        EXPECT_NEAR(flying->getRotation(), c.turnedAfterQuarterSecond, 2.0f) << "first deal " << c.firstDeal;
+        flying->stopAllActions();
+        flying->removeFromParent(); // it never lands
+    }
+}
+
 TEST_F(BlackjackTableScene, HandCountsShowInsideTheirCardPlacesAboveTheCards) {
     open_table();
     arrange({"T7", "T8", "95", "T9", "97"}, "T6");

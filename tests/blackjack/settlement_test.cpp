@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                        0,
                        1},
         SettlementCase{
-            "InsuranceOnDealerBlackjackReturnsThreeTimes", with_user("T9"), "AK", {}, 1000, {}, kPopupYes, 0, 0, 1},
+            "InsuranceOnDealerBlackjackReturnsThreeTimes", with_user("T9"), "AK", {}, 1000, {}, kPopupYes, 0, 0, 0},
         SettlementCase{
             "InsuranceLostWhenTheHoleCardIsNoTen", with_user("T9"), "A7", {}, 1000, {}, kPopupYes, 500, 0, 1},
         SettlementCase{"InsuranceDeclinedOnDealerBlackjackLosesTheStake",
@@ -213,6 +213,57 @@ TEST(BlackjackSettlement, DealerDrawsToSixteenAndStandsOnSoftSeventeen) {
 } // namespace
 
 namespace {
+
+// The hand lost to the dealer's blackjack; the insurance paid 2 to 1 is credited, but it is not a win.
+TEST(BlackjackSettlement, InsuranceAloneShowsTheLossAndSendsNoReport) {
+    BlackjackHarness h;
+    h.open_table();
+    h.arrange_deal(with_user("A5"), "AQ");
+    h.bet_and_deal(1000);
+    ASSERT_TRUE(h.tick_until([&] {
+        if (ex_cPopupType == kPopupTypeInsurance)
+            h.answer(kPopupYes);
+        return h.t().gameState == BJ_STATE_SETTLEMENT && h.t().tick > 5;
+    }));
+    EXPECT_EQ(h.t().look.result[kUserSeat], SeatResult::Lose);
+    EXPECT_EQ(h.t().look.stakeLabel[kUserSeat], 1500) << "the insured seat's label stays as it was";
+    ASSERT_TRUE(h.tick_until([&] { return h.t().tick > 45; }, 100));
+    EXPECT_EQ(h.t().look.result[kUserSeat], SeatResult::Lose);
+    EXPECT_EQ(h.view.plusMoney, std::vector<std::int64_t>{1500});
+    EXPECT_EQ(h.host->count("doBlackjack"), 0);
+    play_to_end(h, {});
+    EXPECT_EQ(ex_lMyMoney, 100000);
+    EXPECT_EQ(h.saved_money(), 100000);
+}
+
+// At the top grade the table maximum is 100,000,000: a stake of half of it doubled, or split into two hands,
+// puts the whole maximum on the table, and a win returns twice that.
+TEST(BlackjackSettlement, LargestDoubledSplitAndBlackjackWinsAtTheTopGradeAreExact) {
+    struct Case {
+        const char* name;
+        std::string user, dealer;
+        std::vector<std::string> play;
+        std::int32_t stake;
+        std::vector<int> actions;
+        std::int64_t returned;
+    } cases[] = {
+        {"doubled", "65", "T7", {"9"}, 50000000, {BTN_DOUBLE}, 200000000},
+        {"split", "TT", "T9", {"K", "K"}, 50000000, {BTN_SPLIT, BTN_STAND, BTN_STAND}, 200000000},
+        {"blackjack", "AK", "97", {}, 100000000, {}, 250000000},
+    };
+    for (const Case& c : cases) {
+        BlackjackHarness h(1000000000, 5, 2);
+        ASSERT_EQ(ex_nMaxBet, 100000000);
+        h.open_table();
+        h.arrange_deal(with_user(c.user), c.dealer, c.play);
+        h.bet_and_deal(c.stake);
+        play_to_end(h, c.actions);
+        const std::int64_t staked = c.actions.empty() ? c.stake : 2 * std::int64_t{c.stake};
+        EXPECT_EQ(ex_lMyMoney, 1000000000 - staked + c.returned) << c.name;
+        EXPECT_EQ(h.saved_money(), ex_lMyMoney) << c.name;
+        EXPECT_EQ(h.reported_money(), ex_lMyMoney) << c.name;
+    }
+}
 
 TEST(BlackjackSettlement, BlackjackPayoutIsExactForLargeStakes) {
     // 33,333,333 is not a 32-bit float: any float step would lose chips here.
