@@ -1,0 +1,101 @@
+#pragma once
+
+#include "host/host_backend.h"
+#include "roulette/rules/instant_view.h"
+#include "roulette/rules/roulette_rules.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Records every host call; has every method.
+class RouletteRecordingHost : public HostBackend {
+public:
+    bool has(std::string_view, std::string_view) override { return true; }
+    std::optional<HostValue> call(std::string_view name, std::string_view signature,
+                                  const std::vector<HostValue>& args) override;
+    int count(std::string_view name) const;
+    std::vector<long long> integers(std::string_view name) const; // the first argument of each such call
+    std::vector<HostCall> calls;
+};
+
+// The instant view with a record of what it was asked to show, and the house's books: what losing stacks
+// brought to the dealer less the winnings credited from it.
+class RouletteTestView : public InstantRouletteView {
+public:
+    struct Flight {
+        bool toDealer;
+        int spot;
+        std::int64_t amount; // the winnings flown from the dealer; 0 for a losing stack
+        bool report;
+        int tick; // the settlement tick when it started
+    };
+
+    void chip_set(int spot, std::int64_t amount) override { stacks.push_back({spot, amount}); }
+    void chip_move_zone_dealer(int spot, bool report) override;
+    void chip_move_dealer_zone(int spot, std::int64_t amount, bool report) override;
+    void playSound(const char* file) override { sounds.emplace_back(file); }
+    void openPopup(int type, bool closable) override;
+    void showMessageBar(int kind) override { messageBars.push_back(kind); }
+    void showWin(std::int64_t amount, std::int64_t step) override;
+
+    bool played(const std::string& file) const;
+
+    std::vector<std::pair<int, std::int64_t>> stacks;
+    std::vector<Flight> flights;
+    std::vector<int> popups;
+    std::vector<int> messageBars;
+    std::vector<std::int64_t> wins;
+    std::vector<std::int64_t> winSteps;
+    std::vector<std::string> sounds;
+    std::int64_t houseNet = 0;
+    std::int64_t winsFlying = 0;
+};
+
+// The place a finger lifts at to drop a chip on a spot.
+struct TouchPoint {
+    float x, y;
+};
+TouchPoint touch_point(int spot);
+
+// One table with a fresh player state, a save directory of its own, a recording host and a game clock that
+// moves one second every ten ticks.
+class RouletteHarness {
+public:
+    explicit RouletteHarness(std::int64_t money = 100000, int grade = 0, int chipRow = 1, bool saveFiles = true);
+    ~RouletteHarness();
+    RouletteHarness(const RouletteHarness&) = delete;
+    RouletteHarness& operator=(const RouletteHarness&) = delete;
+
+    RouletteGame& g() { return rules.game(); }
+    void tick(int n = 1);
+    bool tick_until(const std::function<bool()>& reached, int limit = 5000);
+    void press(int tag);
+    void answer(int button);
+
+    // Enters the table, confirms the class popup: betting at tick 0.
+    void open_table();
+    // Picks up rack chip `chip` and drops it on `spot`; true when the pick-up was taken.
+    bool drop(int chip, int spot);
+    // Presses Spin with the ball drawn to land in `pocket` (the clock is moved to a second whose draw gives
+    // it); then ticks until the board is back and settlement has begun.
+    void spin_to(int pocket);
+    // Ticks until the next betting state (or the table is left).
+    void settle();
+    std::int64_t saved_money() const; // the balance in "lumaroMoney.dat"
+
+    std::shared_ptr<RouletteRecordingHost> host;
+    RouletteTestView view;
+    RouletteRules rules{view};
+    std::int64_t ticks = 0;
+    std::int64_t clockBase = 1700000000;
+
+private:
+    std::string dir_;
+};
+
+// A clock second whose srand() draw makes rand() % 38 give `pocket` (searched from `from` on).
+std::int64_t second_drawing(int pocket, std::int64_t from);
