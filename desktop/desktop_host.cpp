@@ -89,7 +89,11 @@ std::optional<HostValue> DesktopHost::call(std::string_view name, std::string_vi
         }
         answerLater(settings_.creditDelaySeconds, "setCharge", integers({settings_.products[product].chips}));
     } else if (name == "doRewardAdOn") {
-        answerLater(settings_.creditDelaySeconds, "setRewardAd", integers({settings_.rewardedVideoChips}));
+        if (settings_.simulateRewardedVideos) {
+            answerLater(settings_.creditDelaySeconds, "setRewardAd", integers({settings_.rewardedVideoChips}));
+        } else {
+            std::cerr << "[host] a rewarded video is offered; nobody watches it here (--host-rewards plays one)\n";
+        }
     } else if (name == "doLogin" || name == "doLogout") {
         answerLater(0, "setGooPlayMessage", integers({kMsgSignIn, name == "doLogin" ? 1 : 0}));
     } else if (name == "doCaptureScreen") {

@@ -29,13 +29,15 @@ struct DesktopHostSettings {
         {500000, "$2.99"},
     }};
     int rewardedVideoChips = 10000;
+    // A rewarded video is something a player watches: without this the host only reports the offer.
+    bool simulateRewardedVideos = false;
     double creditDelaySeconds = 0.5; // purchases and rewarded videos are credited this much later
     bool privacyOptions = false;     // ump_getConsentOn
     std::set<std::string> missing;   // methods the host pretends not to have
 };
 
-// The host application on the desktop. Consent ends at once; purchases and rewarded videos are credited
-// half a second (of the engine clock) later through setCharge / setRewardAd; sign-in and sign-out answer
+// The host application on the desktop. Consent ends at once; purchases (and rewarded videos, when simulated)
+// are credited half a second (of the engine clock) later through setCharge / setRewardAd; sign-in and sign-out answer
 // with message 103; a capture really captures the frame and answers through bitmapData; doExit ends the
 // program; links and store pages are only reported. Every callback comes from a host thread, as on the
 // phone.

@@ -88,6 +88,7 @@ int Harness::run() {
     }
     DesktopHostSettings settings;
     settings.missing = options_.hostMissing;
+    settings.simulateRewardedVideos = options_.hostRewards;
     host_ = std::make_shared<DesktopHost>(settings, log);
     set_host_backend(host_);
     register_linked_screens();

@@ -77,6 +77,7 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     float scale = 0;
     std::string start = "auto";
     bool timing = false;
+    bool hostRewards = false;
 
     cli.add_option("--data-dir", dataDir, "folder of the save files (default $XDG_DATA_HOME/lumaro)");
     cli.add_option("--resources", resources, "folder of the generated resources");
@@ -90,6 +91,7 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     cli.add_option("--screenshot", screenshot, "write a PNG of the last frame");
     CLI::Option* scaleOption = cli.add_option("--scale", scale, "window scale");
     cli.add_option("--start", start, "first scene: auto (the game when its title screen exists), game or demo");
+    cli.add_flag("--host-rewards", hostRewards, "simulate a watched rewarded video whenever one is offered");
     cli.add_flag("--timing", timing, "print the launch time and, per screen, the frame cost (update and drawing)");
 
     try {
@@ -112,6 +114,7 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     o.hostLog = hostLog;
     o.screenshot = screenshot;
     o.timing = timing;
+    o.hostRewards = hostRewards;
 
     if (o.dataDir.empty()) {
         return malformed("--data-dir must name a folder (there is no $XDG_DATA_HOME or $HOME)");

@@ -23,7 +23,8 @@ struct HarnessOptions {
     std::string screenshot;            // PNG of the last frame
     float scale = 0;                   // window scale, 0 = fit the screen
     StartScene start = StartScene::Automatic;
-    bool timing = false; // print the frame cost per screen, and the launch time in a window too
+    bool timing = false;      // print the frame cost per screen, and the launch time in a window too
+    bool hostRewards = false; // the desktop host plays a watched rewarded video and credits it
 };
 
 // What the process environment supplies to the defaults.

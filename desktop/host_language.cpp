@@ -27,6 +27,12 @@ std::string upper(std::string text) {
     return text;
 }
 
+// Linux names a few languages differently from the phone's host: Indonesian is "id" there and "in" here. The
+// other fifteen languages the game knows have the same two letters on both.
+std::string host_code(const std::string& linuxCode) {
+    return linuxCode == "id" ? "in" : linuxCode;
+}
+
 } // namespace
 
 std::optional<HostLanguage> host_language_from_flag(const std::string& flag) {
@@ -40,7 +46,7 @@ std::optional<HostLanguage> host_language_from_flag(const std::string& flag) {
         return std::nullopt;
     }
     HostLanguage out;
-    out.code = lower(language);
+    out.code = host_code(lower(language));
     out.locale = region.empty() ? out.code : out.code + "_" + upper(region);
     return out;
 }

@@ -92,7 +92,19 @@ TEST_F(DesktopHostTest, TwoPurchasesAreBothCredited) {
     EXPECT_EQ(ex_lMyMoney, before + settings.products[0].chips + settings.products[1].chips);
 }
 
-TEST_F(DesktopHostTest, RewardedVideoIsCreditedHalfASecondLater) {
+TEST_F(DesktopHostTest, ARewardedVideoIsOnlyOfferedUnlessSimulated) {
+    const long long before = ex_lMyMoney;
+    doRewardAdOn();
+    later(5);
+    EXPECT_EQ(ex_nRewardAdMoney, 0);
+    EXPECT_EQ(ex_lMyMoney, before) << "nobody watched a video: no chips";
+    EXPECT_EQ(host->pendingCount(), 0u);
+}
+
+TEST_F(DesktopHostTest, ASimulatedRewardedVideoIsCreditedHalfASecondLater) {
+    settings.simulateRewardedVideos = true;
+    host = std::make_shared<DesktopHost>(settings, nullptr);
+    set_host_backend(host);
     const long long before = ex_lMyMoney;
     doRewardAdOn();
     later(0.4);

@@ -75,7 +75,8 @@ TEST(HarnessOptions, ReadsEveryFlag) {
                                         "--scale",
                                         "1.5",
                                         "--start",
-                                        "demo"});
+                                        "demo",
+                                        "--host-rewards"});
     ASSERT_EQ(parsed.outcome, HarnessOptionsParse::Outcome::Run) << parsed.message;
     const HarnessOptions& o = parsed.options;
     EXPECT_EQ(o.dataDir, "D");
@@ -97,6 +98,7 @@ TEST(HarnessOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.screenshot, "S.png");
     EXPECT_FLOAT_EQ(o.scale, 1.5f);
     EXPECT_EQ(o.start, StartScene::Demo);
+    EXPECT_TRUE(o.hostRewards);
 }
 
 class HarnessBadFlag : public ::testing::TestWithParam<std::vector<const char*>> {};

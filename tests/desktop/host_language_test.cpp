@@ -1,4 +1,5 @@
 #include "desktop/host_language.h"
+#include "host/languages.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, HostLanguageFlag,
                          ::testing::Values(FlagCase{"ko", "ko", "ko"}, FlagCase{"zh-TW", "zh", "zh_TW"},
                                            FlagCase{"zh_cn", "zh", "zh_CN"}, FlagCase{"PT-br", "pt", "pt_BR"},
                                            FlagCase{"fil", "fil", "fil"}, FlagCase{"es-419", "es", "es_419"},
+                                           FlagCase{"id", "in", "in"}, FlagCase{"id-ID", "in", "in_ID"},
                                            FlagCase{"k", nullptr, nullptr}, FlagCase{"kore", nullptr, nullptr},
                                            FlagCase{"ko-", nullptr, nullptr}, FlagCase{"k1", nullptr, nullptr},
                                            FlagCase{"zh-T", nullptr, nullptr}, FlagCase{"", nullptr, nullptr}));
@@ -52,6 +54,18 @@ INSTANTIATE_TEST_SUITE_P(Values, HostLanguageEnvironment,
                                            EnvCase{"zh_TW", "zh", "zh_TW"}, EnvCase{"C", "en", "en_US"},
                                            EnvCase{"POSIX", "en", "en_US"}, EnvCase{"C.UTF-8", "en", "en_US"},
                                            EnvCase{"", "en", "en_US"}, EnvCase{nullptr, "en", "en_US"},
-                                           EnvCase{"garbage!", "en", "en_US"}));
+                                           EnvCase{"garbage!", "en", "en_US"}, EnvCase{"id_ID.UTF-8", "in", "in_ID"}));
+
+// Every language the game knows, as a Linux locale names it, reaches the game as that language.
+TEST(HostLanguageEnvironment, EveryLinuxLocaleOfTheSixteenLanguagesSelectsItsTexts) {
+    const char* const locales[kLanguageCount] = {"ko_KR.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8", "zh_TW.UTF-8",
+                                                 "es_ES.UTF-8", "ru_RU.UTF-8", "pt_BR.UTF-8", "fr_FR.UTF-8",
+                                                 "de_DE.UTF-8", "zh_CN.UTF-8", "it_IT.UTF-8", "th_TH.UTF-8",
+                                                 "id_ID.UTF-8", "vi_VN.UTF-8", "hi_IN.UTF-8", "tr_TR.UTF-8"};
+    for (int index = 0; index < kLanguageCount; ++index) {
+        const HostLanguage language = host_language_from_environment(locales[index]);
+        EXPECT_EQ(language_for(language.code, language.locale), index) << locales[index];
+    }
+}
 
 } // namespace
