@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 
 namespace {
@@ -16,6 +17,11 @@ template <typename Byte, std::size_t N> Json::Value byteArray(const Byte (&bytes
         list.append(static_cast<int>(b));
     }
     return list;
+}
+
+std::map<std::string, std::function<Json::Value()>>& sections() {
+    static std::map<std::string, std::function<Json::Value()>> table;
+    return table;
 }
 
 // A zero-terminated text of at most `size` bytes (a full buffer without terminator stops at its end).
@@ -67,8 +73,19 @@ Json::Value dump_game_state() {
     out["state"] = screen != nullptr ? screen->screenState() : 0;
     out["tick"] = screen != nullptr ? screen->screenTick() : 0;
     dump_player_state(out);
+    for (const auto& [key, section] : sections()) {
+        out[key] = section();
+    }
     if (screen != nullptr) {
         screen->dumpScreen(out);
     }
     return out;
+}
+
+void set_state_dump_section(const std::string& key, std::function<Json::Value()> section) {
+    if (section) {
+        sections()[key] = std::move(section);
+    } else {
+        sections().erase(key);
+    }
 }

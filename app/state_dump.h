@@ -2,6 +2,9 @@
 
 #include <json/value.h>
 
+#include <functional>
+#include <string>
+
 // The whole picture of the running game as one JSON object, for the harness's "dump" and for tests:
 // "scene" (the class name of the screen in front, "" when none describes itself), "popup"
 // (ex_cPopupType), "state" and "tick" (the screen's state machine), every player-state variable under
@@ -10,3 +13,7 @@ Json::Value dump_game_state();
 
 // The player-state variables alone, under their own names.
 void dump_player_state(Json::Value& out);
+
+// A part of the game that lives beside the screens (the more-games catalogue) adds its keys under `key`; a
+// second section under the same key replaces the first, none removes it.
+void set_state_dump_section(const std::string& key, std::function<Json::Value()> section);

@@ -142,6 +142,14 @@ void DesktopHost::sendStartCallbacks(const HostLanguage& language) {
     deliverCallback("setChargePrices", texts({priceText()}));
 }
 
+void DesktopHost::sendMoreGamesSettings(const HostLanguage& language) {
+    std::vector<HostValue> args =
+        texts({"AOS_PACKAGE", "webp", host_country(language), "com.velstra.lumaro", "velstra"});
+    args.emplace_back(std::in_place_type<long long>, 0LL); // orientation: rows
+    args.emplace_back(std::in_place_type<long long>, 0LL); // the first ask may offer the screen
+    deliverCallback("NativeMoreSet", args);
+}
+
 void DesktopHost::answerLater(double delay, std::string name, std::vector<HostValue> args) {
     std::lock_guard guard(pendingLock_);
     pending_.push_back({eng::Clock::get().monotonicSeconds() + delay, std::move(name), std::move(args)});

@@ -54,6 +54,9 @@ public:
     bool deliverCallback(const std::string& name, const std::vector<HostValue>& args, std::string* error = nullptr);
     // What the phone's host sends when the game starts: the language, then the shop's price captions.
     void sendStartCallbacks(const HostLanguage& language);
+    // What the phone's more-games class sends when the game starts: the Android store key, WebP pictures,
+    // the country of the language, this app's id and the row layout (NativeMoreSet).
+    void sendMoreGamesSettings(const HostLanguage& language);
     // Delivers the answers whose time has come. The harness calls it on the frame thread before each frame.
     void deliverDue();
     // Answers still waiting.

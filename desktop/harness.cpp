@@ -1,6 +1,7 @@
 #include "desktop/harness.h"
 
 #include "app/app_delegate.h"
+#include "app/catalogue_address.h"
 #include "app/engine_hookup.h"
 #include "app/scene_flow.h"
 #include "app/screen_info.h"
@@ -72,6 +73,7 @@ Harness::~Harness() = default;
 int Harness::run() {
     eng::FileSystem::get().setResourceRoot(options_.resourcesDir);
     eng::FileSystem::get().setWritablePath(options_.dataDir);
+    set_catalogue_address(options_.catalogue);
     if (options_.headless || options_.clock) {
         eng::Clock::get().useVirtualTime(options_.clock.value_or(std::time(nullptr)));
     } else {
@@ -124,6 +126,9 @@ int Harness::run() {
                 eng::Director::get().runWithScene(DemoLayer::scene());
             }
             host_->sendStartCallbacks(options_.language);
+            if (!options_.catalogue.empty()) {
+                host_->sendMoreGamesSettings(options_.language);
+            }
             bool running = frame();
             const double firstFrameMs = (steadySeconds() - launchStart) * 1000;
             launchMs_ = firstFrameMs;

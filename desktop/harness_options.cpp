@@ -78,6 +78,7 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     std::string start = "auto";
     bool timing = false;
     bool hostRewards = false;
+    std::string catalogue;
 
     cli.add_option("--data-dir", dataDir, "folder of the save files (default $XDG_DATA_HOME/lumaro)");
     cli.add_option("--resources", resources, "folder of the generated resources");
@@ -93,6 +94,8 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     cli.add_option("--start", start, "first scene: auto (the game when its title screen exists), game or demo");
     cli.add_flag("--host-rewards", hostRewards, "simulate a watched rewarded video whenever one is offered");
     cli.add_flag("--timing", timing, "print the launch time and, per screen, the frame cost (update and drawing)");
+    cli.add_option("--catalogue", catalogue,
+                   "base address of the more-games server (http or https), \"moregame/main.json\" is read under it");
 
     try {
         cli.parse(argc, argv);
@@ -115,6 +118,7 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     o.screenshot = screenshot;
     o.timing = timing;
     o.hostRewards = hostRewards;
+    o.catalogue = catalogue;
 
     if (o.dataDir.empty()) {
         return malformed("--data-dir must name a folder (there is no $XDG_DATA_HOME or $HOME)");
@@ -156,6 +160,9 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
             return malformed("--scale must be above 0 and at most 8");
         }
         o.scale = scale;
+    }
+    if (!catalogue.empty() && catalogue.rfind("http://", 0) != 0 && catalogue.rfind("https://", 0) != 0) {
+        return malformed("--catalogue must be an http or https address, not '" + catalogue + "'");
     }
     if (start == "auto") {
         o.start = StartScene::Automatic;

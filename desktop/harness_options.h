@@ -25,6 +25,7 @@ struct HarnessOptions {
     StartScene start = StartScene::Automatic;
     bool timing = false;      // print the frame cost per screen, and the launch time in a window too
     bool hostRewards = false; // the desktop host plays a watched rewarded video and credits it
+    std::string catalogue;    // base address of the more-games server; "" none
 };
 
 // What the process environment supplies to the defaults.

@@ -1,6 +1,7 @@
 #include "desktop/host_language.h"
 
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -62,4 +63,21 @@ HostLanguage host_language_from_environment(const char* lang) {
         return english;
     }
     return host_language_from_flag(value).value_or(english);
+}
+
+std::string host_country(const HostLanguage& language) {
+    const std::size_t separator = language.locale.find('_');
+    if (separator != std::string::npos && separator + 1 < language.locale.size()) {
+        return language.locale.substr(separator + 1);
+    }
+    static const std::pair<const char*, const char*> kHomeCountry[] = {
+        {"ko", "KR"}, {"en", "US"}, {"ja", "JP"}, {"zh", "CN"}, {"es", "ES"}, {"ru", "RU"}, {"pt", "BR"}, {"fr", "FR"},
+        {"de", "DE"}, {"it", "IT"}, {"th", "TH"}, {"in", "ID"}, {"id", "ID"}, {"vi", "VN"}, {"hi", "IN"}, {"tr", "TR"},
+    };
+    for (const auto& [code, country] : kHomeCountry) {
+        if (language.code == code) {
+            return country;
+        }
+    }
+    return upper(language.code);
 }

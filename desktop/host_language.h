@@ -16,3 +16,7 @@ std::optional<HostLanguage> host_language_from_flag(const std::string& flag);
 
 // From $LANG ("ko_KR.UTF-8", "de_DE@euro"); English for an empty, "C", "POSIX" or unreadable value.
 HostLanguage host_language_from_environment(const char* lang);
+
+// The device's country as the phone would report it: the locale's region ("KR" of "ko_KR"), else the country
+// where the language is mostly spoken ("ko" -> "KR"), else the language code in capitals.
+std::string host_country(const HostLanguage& language);

@@ -14,24 +14,22 @@ namespace eng {
 
 namespace {
 
-// Nothing the game fetches (catalogues, small pictures) comes near this; a larger answer is refused.
-constexpr std::size_t MaxBodyBytes = 32u << 20;
-
 struct Request {
     std::string url;
     std::function<void(const HttpResponse&)> onDone;
-    long timeoutSeconds;
+    HttpLimits limits;
 };
 
 struct Body {
     std::vector<std::uint8_t> bytes;
+    std::size_t maxBytes = 0;
     bool tooLarge = false;
 };
 
 std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
     auto* body = static_cast<Body*>(user);
     std::size_t n = size * count;
-    if (body->bytes.size() + n > MaxBodyBytes) {
+    if (body->bytes.size() + n > body->maxBytes) {
         body->tooLarge = true;
         return 0; // makes curl stop with a write error
     }
@@ -54,14 +52,18 @@ HttpResponse perform(const Request& r) {
         return response;
     }
     Body body;
+    body.maxBytes = r.limits.maxBodyBytes;
     char errorText[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(curl, CURLOPT_URL, r.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, r.timeoutSeconds > 0 ? r.timeoutSeconds : 15L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, r.timeoutSeconds > 0 ? r.timeoutSeconds : 15L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, r.limits.totalTimeoutMs > 0 ? r.limits.totalTimeoutMs : 15000L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                     r.limits.connectTimeoutMs > 0 ? r.limits.connectTimeoutMs : 15000L);
+    // An answer that announces a larger body is refused before it is read.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.limits.maxBodyBytes));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
@@ -75,8 +77,8 @@ HttpResponse perform(const Request& r) {
 
     response.status = status;
     if (rc != CURLE_OK) {
-        response.error =
-            body.tooLarge ? "answer too large" : (errorText[0] != '\0' ? errorText : curl_easy_strerror(rc));
+        const bool tooLarge = body.tooLarge || rc == CURLE_FILESIZE_EXCEEDED;
+        response.error = tooLarge ? "answer too large" : (errorText[0] != '\0' ? errorText : curl_easy_strerror(rc));
         return response;
     }
     response.body = std::move(body.bytes);
@@ -157,11 +159,20 @@ HttpClient& HttpClient::get() {
 }
 
 void HttpClient::get(const std::string& url, std::function<void(const HttpResponse&)> onDone, long timeoutSeconds) {
+    HttpLimits limits;
+    if (timeoutSeconds > 0) {
+        limits.connectTimeoutMs = limits.totalTimeoutMs = timeoutSeconds * 1000;
+    }
+    get(url, std::move(onDone), limits);
+}
+
+void HttpClient::get(const std::string& url, std::function<void(const HttpResponse&)> onDone,
+                     const HttpLimits& limits) {
     Worker& w = worker();
     {
         std::lock_guard<std::mutex> guard(w.lock);
         w.start();
-        w.queue.push_back({url, std::move(onDone), timeoutSeconds});
+        w.queue.push_back({url, std::move(onDone), limits});
     }
     w.wake.notify_one();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,11 +15,21 @@ struct HttpResponse {
     std::string error; // transport error text, if any
 };
 
+// What one request may take: the time to connect, the time for the whole answer (redirects included) and the
+// size of the body, past which the answer is dropped.
+struct HttpLimits {
+    long connectTimeoutMs = 15000;
+    long totalTimeoutMs = 15000;
+    std::size_t maxBodyBytes = std::size_t(32) << 20;
+};
+
 // HTTP GET through libcurl on a worker thread; the callback runs on the frame thread.
 class HttpClient {
 public:
     static HttpClient& get();
+    // Only http and https addresses are fetched, also after a redirect.
     void get(const std::string& url, std::function<void(const HttpResponse&)> onDone, long timeoutSeconds = 15);
+    void get(const std::string& url, std::function<void(const HttpResponse&)> onDone, const HttpLimits& limits);
     // Waits for the worker to finish what it has (shutdown and tests).
     void shutdown();
 };

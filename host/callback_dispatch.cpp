@@ -1,5 +1,6 @@
 #include "host/host_callbacks.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -32,6 +33,13 @@ const std::vector<CallbackEntry>& entries() {
         {{"setRewardAd", "(I)V"}, [](const Args& a) { setRewardAd(intAt(a, 0)); }},
         {{"setPushFlag", "(I)V"}, [](const Args& a) { setPushFlag(intAt(a, 0)); }},
         {{"bitmapData", "([BI)V"}, [](const Args& a) { bitmapData(bytesAt(a, 0), intAt(a, 1)); }},
+        {{"NativeMoreSet",
+          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;II)V"},
+         [](const Args& a) {
+             NativeMoreSet(bytesAt(a, 0), bytesAt(a, 1), bytesAt(a, 2), bytesAt(a, 3), bytesAt(a, 4), intAt(a, 5),
+                           intAt(a, 6));
+         }},
+        {{"NativeInstallPackage", "(Ljava/lang/String;)V"}, [](const Args& a) { NativeInstallPackage(bytesAt(a, 0)); }},
     };
     return table;
 }
@@ -45,7 +53,7 @@ bool argumentsMatch(std::string_view signature, const Args& args, std::string& w
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (kinds[i] == 'B') {
             if (!std::holds_alternative<std::string>(args[i])) {
-                why = "argument " + std::to_string(i + 1) + " must be a byte array";
+                why = "argument " + std::to_string(i + 1) + " must be a text";
                 return false;
             }
             continue;
@@ -71,6 +79,9 @@ std::string parameterKinds(std::string_view signature) {
         if (signature[i] == '[') {
             kinds += 'B';
             ++i;
+        } else if (signature[i] == 'L') {
+            kinds += 'B';
+            i = std::min(signature.find(';', i), signature.size());
         } else {
             kinds += signature[i];
         }

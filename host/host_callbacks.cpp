@@ -16,6 +16,8 @@ namespace {
 std::mutex g_hooksLock;
 std::function<void(std::function<void()>)> g_framePoster;
 std::function<void(std::vector<std::uint8_t>)> g_bitmapReceiver;
+std::function<void(const MoreGamesSettings&)> g_moreSettingsReceiver;
+std::function<void(const std::string&)> g_installedReceiver;
 
 // Runs an effect on the frame thread, or at once when no poster is set.
 void onFrameThread(std::function<void()> effect) {
@@ -47,6 +49,13 @@ void host_set_frame_poster(std::function<void(std::function<void()>)> post) {
 void host_set_bitmap_receiver(std::function<void(std::vector<std::uint8_t>)> receive) {
     std::lock_guard<std::mutex> lock(g_hooksLock);
     g_bitmapReceiver = std::move(receive);
+}
+
+void host_set_more_games_receivers(std::function<void(const MoreGamesSettings&)> settings,
+                                   std::function<void(const std::string&)> installed) {
+    std::lock_guard<std::mutex> lock(g_hooksLock);
+    g_moreSettingsReceiver = std::move(settings);
+    g_installedReceiver = std::move(installed);
 }
 
 void setCountryLang(const std::string& languageCode, const std::string& localeText) {
@@ -119,6 +128,34 @@ void bitmapData(const std::string& bytes, int length) {
         }
         if (receive) {
             receive(std::move(picture));
+        }
+    });
+}
+
+void NativeMoreSet(const std::string& storeKey, const std::string& pictureType, const std::string& country,
+                   const std::string& ownId, const std::string& extra, int orientation, int noFirstOffer) {
+    MoreGamesSettings settings{storeKey, pictureType, country, ownId, extra, orientation, noFirstOffer};
+    onFrameThread([settings = std::move(settings)] {
+        std::function<void(const MoreGamesSettings&)> receive;
+        {
+            std::lock_guard<std::mutex> lock(g_hooksLock);
+            receive = g_moreSettingsReceiver;
+        }
+        if (receive) {
+            receive(settings);
+        }
+    });
+}
+
+void NativeInstallPackage(const std::string& packageId) {
+    onFrameThread([packageId] {
+        std::function<void(const std::string&)> receive;
+        {
+            std::lock_guard<std::mutex> lock(g_hooksLock);
+            receive = g_installedReceiver;
+        }
+        if (receive) {
+            receive(packageId);
         }
     });
 }

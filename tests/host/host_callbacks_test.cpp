@@ -46,6 +46,7 @@ protected:
     void TearDown() override {
         host_set_frame_poster(nullptr);
         host_set_bitmap_receiver(nullptr);
+        host_set_more_games_receivers(nullptr, nullptr);
         clearMessages();
         SaveDirTest::TearDown();
     }
@@ -230,15 +231,59 @@ TEST_F(HostCallbacks, DeliveryByNameChecksTheArguments) {
     EXPECT_EQ(getMessageCount(), 0) << "the language change emptied the queue after the sign-in message";
 }
 
+TEST_F(HostCallbacks, MoreGamesCallbacksReachTheirReceiversOnTheFrameThreadWithTextArguments) {
+    useFrameQueue();
+    std::vector<MoreGamesSettings> settings;
+    std::vector<std::string> installed;
+    host_set_more_games_receivers([&settings](const MoreGamesSettings& s) { settings.push_back(s); },
+                                  [&installed](const std::string& id) { installed.push_back(id); });
+    auto text = [](const char* t) { return HostValue(std::string(t)); };
+    std::string error;
+    EXPECT_TRUE(deliver_host_callback("NativeMoreSet",
+                                      {text("AOS_PACKAGE"), text("webp"), text("KR"), text("com.velstra.lumaro"),
+                                       text("x"), HostValue(1LL), HostValue(0LL)},
+                                      &error))
+        << error;
+    EXPECT_TRUE(deliver_host_callback("NativeInstallPackage", {text("com.velstra.poker")}, &error)) << error;
+    EXPECT_FALSE(deliver_host_callback("NativeInstallPackage", {HostValue(3LL)}, &error));
+    EXPECT_FALSE(deliver_host_callback("NativeMoreSet", {text("AOS_PACKAGE"), text("webp")}, &error));
+    EXPECT_TRUE(settings.empty() && installed.empty()) << "applied only between two frames";
+    frame.drain();
+    ASSERT_EQ(settings.size(), 1u);
+    EXPECT_EQ(settings[0].storeKey, "AOS_PACKAGE");
+    EXPECT_EQ(settings[0].pictureType, "webp");
+    EXPECT_EQ(settings[0].country, "KR");
+    EXPECT_EQ(settings[0].ownId, "com.velstra.lumaro");
+    EXPECT_EQ(settings[0].extra, "x");
+    EXPECT_EQ(settings[0].orientation, 1);
+    EXPECT_EQ(settings[0].noFirstOffer, 0);
+    EXPECT_EQ(installed, std::vector<std::string>{"com.velstra.poker"});
+}
+
+TEST(HostCallbackTable, StringParametersTravelAsText) {
+    EXPECT_EQ(parameterKinds("(Ljava/lang/String;Ljava/lang/String;II)V"), "BBII");
+    EXPECT_EQ(parameterKinds("([BI)V"), "BI");
+    EXPECT_EQ(parameterKinds("(Ljava/lang/String"), "B") << "an unterminated class name ends the list";
+}
+
 TEST(HostCallbackTable, NamesEveryCallbackWithItsDescriptor) {
     std::map<std::string, std::string> table;
     for (const HostMethod& method : host_callbacks()) {
         table[std::string(method.name)] = std::string(method.signature);
     }
     const std::map<std::string, std::string> expected = {
-        {"setCountryLang", "([B[B)V"},  {"setMyMoney", "(J)V"},  {"setChargePrices", "([B)V"},
-        {"setGooPlayMessage", "(II)V"}, {"setCharge", "(I)V"},   {"setReward", "(I)V"},
-        {"setRewardAd", "(I)V"},        {"setPushFlag", "(I)V"}, {"bitmapData", "([BI)V"}};
+        {"setCountryLang", "([B[B)V"},
+        {"setMyMoney", "(J)V"},
+        {"setChargePrices", "([B)V"},
+        {"setGooPlayMessage", "(II)V"},
+        {"setCharge", "(I)V"},
+        {"setReward", "(I)V"},
+        {"setRewardAd", "(I)V"},
+        {"setPushFlag", "(I)V"},
+        {"bitmapData", "([BI)V"},
+        {"NativeMoreSet",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;II)V"},
+        {"NativeInstallPackage", "(Ljava/lang/String;)V"}};
     EXPECT_EQ(table, expected);
 }
 

@@ -30,4 +30,7 @@ void addVideoPokerArt(JobList& jobs); // video_art.cpp
 void addBaccaratArt(JobList& jobs);   // baccarat_art.cpp
 void addRouletteArt(JobList& jobs);   // roulette_art.cpp
 
+// Not a resource of the game: the sample more-games catalogue the desktop serves to it (sample_catalogue.cpp).
+void addSampleCatalogue(JobList& jobs);
+
 } // namespace assetgen

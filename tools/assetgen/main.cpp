@@ -1,8 +1,9 @@
-// assetgen OUTPUT_DIR [--only PREFIX]... [--threads N]
+// assetgen OUTPUT_DIR [--only PREFIX]... [--threads N] [--sample-catalogue]
 //
 // Draws, synthesises and copies every resource the game reads into OUTPUT_DIR and lists them in
 // OUTPUT_DIR/manifest.txt. With --only, just the jobs whose main file starts with one of the prefixes run
-// and no manifest is written (for looking at a few pictures while drawing them).
+// and no manifest is written (for looking at a few pictures while drawing them). With --sample-catalogue,
+// OUTPUT_DIR gets the sample more-games catalogue instead of the game's resources.
 
 #include "tools/assetgen/catalogue.h"
 #include "tools/assetgen/font_faces.h"
@@ -20,7 +21,7 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: assetgen OUTPUT_DIR [--only PREFIX]... [--threads N]\n");
+    std::fprintf(stderr, "usage: assetgen OUTPUT_DIR [--only PREFIX]... [--threads N] [--sample-catalogue]\n");
     return 2;
 }
 
@@ -29,11 +30,14 @@ int usage() {
 int main(int argc, char** argv) {
     std::string outputDir;
     std::vector<std::string> only;
+    bool sampleCatalogue = false;
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--only" && i + 1 < argc) {
             only.emplace_back(argv[++i]);
+        } else if (arg == "--sample-catalogue") {
+            sampleCatalogue = true;
         } else if (arg == "--threads" && i + 1 < argc) {
             const int n = std::atoi(argv[++i]);
             if (n < 1) {
@@ -53,7 +57,11 @@ int main(int argc, char** argv) {
     try {
         assetgen::loadFontFaces();
         assetgen::JobList catalogue;
-        assetgen::addAllJobs(catalogue);
+        if (sampleCatalogue) {
+            assetgen::addSampleCatalogue(catalogue);
+        } else {
+            assetgen::addAllJobs(catalogue);
+        }
         std::vector<assetgen::Job> jobs;
         for (const auto& job : catalogue.jobs()) {
             const bool wanted = only.empty() || std::any_of(only.begin(), only.end(), [&](const std::string& prefix) {
