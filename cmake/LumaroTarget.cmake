@@ -11,7 +11,7 @@ function(lumaro_target target)
         # -O2/-O3 (restrict, stringop-overread) and once the sanitizers' instrumentation meets -O2
         # (maybe-uninitialized); the unoptimised debug build keeps every warning.
         target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-stringop-overread>)
-        if(LUMARO_SANITIZE)
+        if(LUMARO_SANITIZE OR LUMARO_TSAN)
             target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
         endif()
     endif()

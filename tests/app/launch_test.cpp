@@ -15,9 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -276,5 +280,48 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{"NewYear", "2026-12-31T12:00:00", "2027-01-01T12:00:00", "BonusStandIn", "0101"},
         DayCase{"MonthAndDaySwapped", "2026-03-05T12:00:00", "2026-05-03T12:00:00", "BonusStandIn", "0503"}),
     [](const ::testing::TestParamInfo<DayCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Host threads call back while the frames run: every credit is applied exactly once on the frame thread, and
+// the balance, its file and the last balance reported to the host agree.
+TEST_F(LaunchTest, HostCallbacksFromEightThreadsWhileFramesRunArriveOnce) {
+    launch("2026-12-23T09:00:00");
+    constexpr int kThreads = 8, kRounds = 50;
+    std::atomic<int> running{kThreads};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &running] {
+            for (int i = 0; i < kRounds; ++i) {
+                setCharge(10);
+                setRewardAd(3);
+                setGooPlayMessage(103, i & 1);
+                setCountryLang(t % 2 ? "ko" : "ja", t % 2 ? "ko_KR" : "ja_JP");
+            }
+            --running;
+        });
+    }
+    while (running.load() > 0)
+        seconds(1.0 / 60);
+    for (std::thread& thread : threads)
+        thread.join();
+    seconds(0.1);
+
+    const std::int64_t expected = 100000 + kThreads * kRounds * (10 + 3);
+    EXPECT_EQ(ex_lMyMoney, expected);
+    const Bytes file = data_.read("lumaroMoney.dat");
+    ASSERT_EQ(file.size(), 8u);
+    std::int64_t saved = 0;
+    std::memcpy(&saved, file.data(), sizeof saved);
+    EXPECT_EQ(saved, expected);
+    std::optional<HostValue> lastReport;
+    for (const HostCall& call : host_->callsBesidesPolls())
+        if (call.name == "doMyMoney")
+            lastReport = call.args.at(0);
+    ASSERT_TRUE(lastReport.has_value());
+    EXPECT_EQ(*lastReport, app_test::integer(expected));
+}
 
 } // namespace
