@@ -64,14 +64,16 @@ void arrange_deck(std::int8_t* deck, const std::string& cards) {
 }
 
 VideoPokerHarness::VideoPokerHarness(std::int64_t money, int grade, int chipRow, bool saveFiles) {
-    char pattern[] = "/tmp/lumaro-vp-XXXXXX";
-    if (!mkdtemp(pattern))
-        throw std::runtime_error("no temporary directory");
-    dir_ = pattern;
-    set_writable_directory(dir_ + "/");
     if (saveFiles) {
+        char pattern[] = "/tmp/lumaro-vp-XXXXXX";
+        if (!mkdtemp(pattern))
+            throw std::runtime_error("no temporary directory");
+        dir_ = pattern;
+        set_writable_directory(dir_ + "/");
         infoRead(); // nothing to read: builds the paths the writes use
         moneyInfoRead();
+    } else {
+        set_writable_directory("/nonexistent/"); // no save path is ever built: nothing is written
     }
     host = std::make_shared<RecordingHost>();
     set_host_backend(host);
@@ -98,8 +100,10 @@ VideoPokerHarness::~VideoPokerHarness() {
     set_game_clock({});
     ex_cPopupType = 0;
     stakes_dealt();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
+    if (!dir_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
 }
 
 void VideoPokerHarness::tick(int n) {

@@ -108,12 +108,13 @@ void drawMarquee(const Canvas& c, int frame) {
     drawText(c, "VIDEO POKER", w / 2, h / 2, title);
 }
 
+// The sign and the pay table take turns on the plate under the machine's screen.
 void drawSign(const Canvas& c) {
     const double w = c.width();
     const double h = c.height();
     drawPanel(c, 2, 2, w - 4, h - 6, 12, 2.5);
-    drawText(c, "JACKS OR BETTER", w / 2, h * 0.38, screenLetters(28, hex(0xffe27a)));
-    drawText(c, "HOLD CARDS, DRAW, WIN UP TO x50", w / 2, h * 0.72, screenLetters(13, hex(0xffffff)));
+    drawText(c, "JACKS OR BETTER", w / 2, h * 0.36, screenLetters(20, hex(0xffe27a)));
+    drawText(c, "HOLD CARDS, DRAW, WIN UP TO x50", w / 2, h * 0.72, screenLetters(11, hex(0xffffff)));
 }
 
 void drawPayTable(const Canvas& c) {
@@ -123,11 +124,11 @@ void drawPayTable(const Canvas& c) {
     for (int code = 9; code >= 1; --code) {
         const int slot = 9 - code;
         const double x = 12 + (slot % 3) * (w - 24) / 3;
-        const double y = 18 + (slot / 3) * 24;
-        TextStyle name = screenLetters(11, hex(0xffffff));
+        const double y = 12 + (slot / 3) * 15;
+        TextStyle name = screenLetters(10, hex(0xffffff));
         name.maxWidth = 100;
         drawTextFrom(c, handNames[static_cast<std::size_t>(code)], x + 2, y, name);
-        TextStyle pay = screenLetters(12, hex(0xffe27a));
+        TextStyle pay = screenLetters(11, hex(0xffe27a));
         drawTextFrom(c, "x" + std::to_string(payMultiplier[static_cast<std::size_t>(code)]), x + 112, y, pay);
     }
     (void)h;
@@ -180,8 +181,8 @@ void addVideoPokerArt(JobList& jobs) {
         addPicture(jobs, "video/Ani" + std::to_string(frame) + ".webp", 440, 76,
                    [frame](const Canvas& c) { drawMarquee(c, frame); });
     }
-    addPicture(jobs, "video/VideoPoker.webp", 440, 90, drawSign);
-    addPicture(jobs, "video/PorkerRanking.webp", 440, 90, drawPayTable);
+    addPicture(jobs, "video/VideoPoker.webp", 440, 56, drawSign);
+    addPicture(jobs, "video/PorkerRanking.webp", 440, 56, drawPayTable);
     addPicture(jobs, "video/Rank000.webp", 270, 36, drawRankLight);
     addPicture(jobs, "video/Rank100.webp", 172, 22, drawRankLight);
     addPicture(jobs, "video/HoldBig.webp", 64, 26, drawHeld);

@@ -1,0 +1,263 @@
+#include "app/scene_flow.h"
+#include "app/screen_info.h"
+#include "card_notation.h"
+#include "engine/director.h"
+#include "engine/file_system.h"
+#include "engine/font_library.h"
+#include "engine/input.h"
+#include "engine/sprite.h"
+#include "engine/sprite_frame.h"
+#include "engine/texture.h"
+#include "frame/popup_rules.h"
+#include "state/game_clock.h"
+#include "state/grades.h"
+#include "state/money.h"
+#include "state/player_state.h"
+#include "state/save_files.h"
+#include "videopoker/scene/videopoker_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <json/value.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float cx = 240, cy = 400; // the design area's centre
+
+// A screen the machine hands over to, standing in for the real one.
+class StandInScreen : public eng::Layer, public ScreenInfo {
+public:
+    explicit StandInScreen(std::string name) : m_name(std::move(name)) {}
+    const char* screenName() const override { return m_name.c_str(); }
+
+private:
+    std::string m_name;
+};
+
+bool near(eng::Vec2 a, eng::Vec2 b) {
+    return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f;
+}
+
+// The real machine in a running scene: fresh player state and save files, the generated resources, a fixed
+// clock, and stand-ins for the screens it leaves to.
+class VideoPokerScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_player_state();
+        std::string pattern = (std::filesystem::temp_directory_path() / "lumaro-vplayer-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+        set_writable_directory(m_dir.string() + "/");
+        infoRead();
+        moneyInfoRead();
+        set_game_clock({[] { return std::time_t{1798020000}; }, {}});
+        set_minmax_bet();
+        const char* resources = std::getenv("LUMARO_RESOURCES");
+        ASSERT_NE(resources, nullptr) << "LUMARO_RESOURCES names the generated resources";
+        eng::FileSystem::get().setResourceRoot(resources);
+        ASSERT_TRUE(eng::SpriteFrameCache::get().addSpriteFramesWithFile("gfx/chip.plist"));
+        for (auto [screen, name] : {std::pair{Screen::Select, "SelectLayer"}, std::pair{Screen::Allin, "AllinLayer"}})
+            register_screen(screen, [name] {
+                eng::Scene* scene = eng::Scene::create();
+                scene->addChild(new StandInScreen(name));
+                return scene;
+            });
+        eng::Scene* scene = VideoPokerLayer::createScene();
+        machine = static_cast<VideoPokerLayer*>(scene->getChildren().front());
+        eng::Director::get().runWithScene(scene);
+        frames(1);
+    }
+
+    void TearDown() override {
+        eng::Director::get().reset();
+        unregister_all_screens();
+        eng::SpriteFrameCache::get().removeAll();
+        eng::TextureCache::get().removeAll();
+        eng::FontLibrary::get().closeAll();
+        set_game_clock({});
+        stakes_dealt();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+        reset_player_state();
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            eng::Director::get().mainLoopStep(1.0f / 60);
+    }
+    void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+    bool until(const std::function<bool()>& reached, float limit = 30) {
+        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+            if (reached())
+                return true;
+            frames(1);
+        }
+        return reached();
+    }
+    void tap(eng::Vec2 at) {
+        eng::EventDispatcher& events = eng::Director::get().getEventDispatcher();
+        events.dispatchTouch(eng::TouchPhase::Began, at);
+        frames(1);
+        events.dispatchTouch(eng::TouchPhase::Ended, at);
+        frames(1);
+    }
+    std::string front() const {
+        const ScreenInfo* info = running_screen_info();
+        return info ? info->screenName() : "";
+    }
+    VideoPokerMachine& m() { return machine->rules().machine(); }
+    void open_machine() {
+        machine->popupbtn_touched(kTagOk);
+        frames(2);
+        ASSERT_EQ(m().gameState, VP_STATE_BETTING);
+    }
+    // Bet+ to the level, then the given extra hands.
+    void bet(int level, std::vector<int> hands) {
+        for (int i = 0; i < level; ++i)
+            tap({cx - 158, 116});
+        for (int hand : hands)
+            tap(machine->extraHandPlace(hand));
+    }
+    // Children of the machine showing a picture.
+    std::vector<eng::Sprite*> shown(const std::string& picture) const {
+        std::vector<eng::Sprite*> found;
+        for (eng::Node* child : machine->getChildren())
+            if (child->getName() == picture && child->isVisible())
+                if (auto* sprite = dynamic_cast<eng::Sprite*>(child))
+                    found.push_back(sprite);
+        return found;
+    }
+    eng::Sprite* card(int hand, int pos) const {
+        for (eng::Node* child : machine->getChildren())
+            if (child->getTag() == 10 * hand + pos && child->getLocalZOrder() == 2 && !child->getName().empty() &&
+                child->getName() != "video/Ani0.webp" && child->getName() != "video/Ani1.webp" &&
+                child->getName() != "video/Ani2.webp")
+                if (auto* sprite = dynamic_cast<eng::Sprite*>(child))
+                    return sprite;
+        return nullptr;
+    }
+
+    VideoPokerLayer* machine = nullptr;
+    std::filesystem::path m_dir;
+};
+
+TEST_F(VideoPokerScene, OpensOnTheClassPopupWithTheMachineDisabled) {
+    EXPECT_EQ(front(), "VideoPokerLayer");
+    EXPECT_EQ(m().gameState, VP_STATE_CLASS_SELECT);
+    EXPECT_EQ(ex_cPopupType, kPopupClassSelect);
+    EXPECT_EQ(shown("video/Machine.webp").size(), 1u);
+    EXPECT_TRUE(near(shown("video/Machine.webp")[0]->getPosition(), {cx, cy - 62.5f}));
+    open_machine();
+    EXPECT_EQ(ex_cPopupType, 0);
+    EXPECT_EQ(shown("video/VideoPoker.webp").size(), 1u) << "the sign while betting";
+    EXPECT_TRUE(shown("video/PorkerRanking.webp").empty());
+}
+
+TEST_F(VideoPokerScene, CardsLieAtTheirPlacesAndExtraHandsAtHalfSize) {
+    open_machine();
+    bet(1, {1, 2, 3, 4});
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(card(0, i), nullptr);
+        EXPECT_TRUE(near(card(0, i)->getPosition(), {cx - 164 + 82.0f * i, cy - 72})) << i;
+        EXPECT_FLOAT_EQ(card(0, i)->getScaleX(), 1.f);
+    }
+    const eng::Vec2 first[4] = {{cx - 175, cy + 65}, {cx + 43, cy + 65}, {cx - 175, cy + 10}, {cx + 43, cy + 10}};
+    for (int hand = 1; hand <= 4; ++hand) {
+        for (int i = 0; i < 5; ++i) {
+            eng::Sprite* c = card(hand, i);
+            ASSERT_NE(c, nullptr);
+            EXPECT_TRUE(near(c->getPosition(), first[hand - 1] + eng::Vec2{33.0f * i, 0})) << hand << " " << i;
+            EXPECT_FLOAT_EQ(c->getScaleX(), 0.5f);
+            EXPECT_TRUE(c->isVisible()) << "a bought hand shows its backs";
+            EXPECT_EQ(c->getName(), "back.webp");
+        }
+    }
+    EXPECT_EQ(shown("video/MoreDeal2.webp").size(), 4u) << "the bought-hand frames";
+}
+
+struct TouchCase {
+    eng::Vec2 at;
+    int card;
+};
+
+TEST_F(VideoPokerScene, CardTouchRectanglesMatchTheMainCards) {
+    const TouchCase cases[] = {
+        {{cx - 194, cy - 114}, 0}, {{cx - 134, cy - 30}, 0},  {{cx - 133, cy - 72}, -1}, {{cx - 112, cy - 72}, 1},
+        {{cx + 194, cy - 72}, 4},  {{cx + 195, cy - 72}, -1}, {{cx, cy - 115}, -1},      {{cx, cy - 29}, -1},
+    };
+    for (const TouchCase& c : cases)
+        EXPECT_EQ(machine->mainCardAt(c.at), c.card) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(machine->extraHandAt({cx - 109 - 85, cy + 64 + 25}), 1);
+    EXPECT_EQ(machine->extraHandAt({cx + 109 + 86, cy + 9}), 0);
+}
+
+TEST_F(VideoPokerScene, HoldingShowsTheHeldCardOnEveryBoughtHandAndTouchesOutsideDoNothing) {
+    open_machine();
+    bet(1, {1, 3});
+    tap({cx + 121, 88}); // Deal
+    ASSERT_TRUE(until([&] { return m().gameState == VP_STATE_HOLDING && m().look.controls.touches; }, 5));
+    tap({cx, cy + 150}); // on the machine, away from the cards
+    for (bool held : m().hold)
+        EXPECT_FALSE(held);
+    tap(machine->mainCardPlace(2));
+    ASSERT_TRUE(m().hold[2]);
+    frames(1);
+    const std::string face = card(0, 2)->getName();
+    EXPECT_NE(face, "back.webp");
+    for (int hand : {1, 3}) {
+        EXPECT_EQ(card(hand, 2)->getName(), face) << hand;
+        EXPECT_FLOAT_EQ(card(hand, 2)->getScaleX(), 0.5f);
+        EXPECT_EQ(card(hand, 1)->getName(), "back.webp");
+    }
+    EXPECT_FALSE(card(2, 2)->isVisible()) << "a hand not bought shows nothing";
+    EXPECT_EQ(shown("video/HoldBig.webp").size(), 1u);
+    EXPECT_EQ(shown("video/PorkerRanking.webp").size(), 1u) << "the pay table while playing";
+    tap(machine->mainCardPlace(2) + eng::Vec2{0, -64}); // its hold button
+    EXPECT_FALSE(m().hold[2]);
+    EXPECT_EQ(card(1, 2)->getName(), "back.webp");
+}
+
+TEST_F(VideoPokerScene, ACardTurnsInTwoHalvesOfAThirdOfASecond) {
+    open_machine();
+    bet(1, {});
+    tap({cx + 121, 88});
+    seconds(0.1f);
+    eng::Sprite* first = card(0, 0);
+    EXPECT_LT(first->getScaleX(), 1.f);
+    EXPECT_EQ(first->getName(), "back.webp") << "the back narrows first";
+    seconds(0.1f);
+    EXPECT_NE(first->getName(), "back.webp") << "then the face widens";
+    EXPECT_EQ(card(0, 1)->getName(), "back.webp");
+    ASSERT_TRUE(until([&] { return m().gameState == VP_STATE_HOLDING; }, 3));
+    EXPECT_NEAR(machine->rules().machine().tick, 0, 1);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FLOAT_EQ(card(0, i)->getScaleX(), 1.f);
+}
+
+TEST_F(VideoPokerScene, LeavingDuringBettingRefundsAndOpensTheSelectScreenLater) {
+    open_machine();
+    const long long before = ex_lMyMoney;
+    bet(2, {2});
+    ASSERT_LT(ex_lMyMoney, before);
+    eng::Director::get().getEventDispatcher().dispatchKey(eng::KeyBack, true);
+    eng::Director::get().getEventDispatcher().dispatchKey(eng::KeyBack, false);
+    frames(1);
+    ASSERT_EQ(ex_cPopupType, kPopupLeaveTable);
+    machine->popupbtn_touched(kTagYes);
+    EXPECT_EQ(ex_lMyMoney, before);
+    tap({cx - 158, 116}); // no input once leaving has started
+    EXPECT_EQ(ex_lMyMoney, before);
+    seconds(0.3f);
+    EXPECT_EQ(front(), "VideoPokerLayer");
+    seconds(0.2f);
+    EXPECT_EQ(front(), "SelectLayer");
+}
+
+} // namespace

@@ -1,0 +1,306 @@
+#include "videopoker/scene/videopoker_layer.h"
+
+#include "app/scene_flow.h"
+#include "app/sound.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/menu.h"
+#include "engine/sprite.h"
+#include "engine/sprite_frame.h"
+#include "frame/comma_number.h"
+#include "frame/popup_rules.h"
+#include "state/grades.h"
+#include "state/player_state.h"
+
+#include <json/value.h>
+
+namespace {
+
+constexpr const char* kCardSheet = "gfx/cardBig.plist";
+constexpr const char* kRankSheet = "gfx/rank.plist";
+constexpr const char* kTimer = "cb_VideoPokerTimer";
+constexpr int kMessageBarTicks = 10;
+
+} // namespace
+
+eng::Scene* VideoPokerLayer::createScene() {
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+VideoPokerLayer* VideoPokerLayer::create() {
+    auto* layer = new VideoPokerLayer();
+    layer->initMachine();
+    return layer;
+}
+
+VideoPokerLayer::VideoPokerLayer() = default;
+
+VideoPokerLayer::~VideoPokerLayer() {
+    removeListeners();
+}
+
+bool VideoPokerLayer::initMachine() {
+    GameBaseLayer::init(true);
+    m_cTableKind = 4;
+    eng::SpriteFrameCache::get().addSpriteFramesWithFile(kCardSheet);
+    eng::SpriteFrameCache::get().addSpriteFramesWithFile(kRankSheet);
+
+    buildMachine();
+    buildCards();
+    buildButtons();
+    buildRanks();
+    buildListeners();
+
+    m_rules.enter_table();
+    syncLook();
+    schedule([this](float dt) { cb_VideoPokerTimer(dt); }, kTimer, 0.1f);
+    scheduleUpdate();
+    return true;
+}
+
+void VideoPokerLayer::buildListeners() {
+    auto touch = std::make_shared<eng::TouchListener>();
+    touch->swallow = true;
+    touch->onBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
+    touch->onEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
+    m_touchListener = eng::Director::get().getEventDispatcher().addTouchListener(touch, this);
+
+    auto key = std::make_shared<eng::KeyListener>();
+    key->onKeyPressed = [this](int keyCode) { cb_keyPressed(keyCode); };
+    m_keyListener = eng::Director::get().getEventDispatcher().addKeyListener(key, this);
+}
+
+void VideoPokerLayer::removeListeners() {
+    if (!eng::Director::isDestroyed()) {
+        for (eng::ListenerId id : {m_keyListener, m_touchListener})
+            if (id != 0)
+                eng::Director::get().getEventDispatcher().removeListener(id);
+    }
+    m_keyListener = 0;
+    m_touchListener = 0;
+}
+
+eng::Vec2 VideoPokerLayer::mainCardPlace(int pos) const {
+    return {cx() - 164 + 82.0f * static_cast<float>(pos), cy() - 72};
+}
+
+eng::Vec2 VideoPokerLayer::extraHandPlace(int hand) const {
+    static constexpr float kX[kVpExtraHands] = {-109, 109, -109, 109};
+    static constexpr float kY[kVpExtraHands] = {64, 64, 9, 9};
+    return {cx() + kX[hand - 1], cy() + kY[hand - 1]};
+}
+
+eng::Vec2 VideoPokerLayer::cardPlace(int hand, int pos) const {
+    if (hand == 0)
+        return mainCardPlace(pos);
+    static constexpr float kX[kVpExtraHands] = {-175, 43, -175, 43};
+    static constexpr float kY[kVpExtraHands] = {65, 65, 10, 10};
+    return {cx() + kX[hand - 1] + 33.0f * static_cast<float>(pos), cy() + kY[hand - 1]};
+}
+
+int VideoPokerLayer::mainCardAt(eng::Vec2 at) const {
+    for (int i = 0; i < kVpCards; ++i) {
+        const float x0 = cx() - 194 + 82.0f * static_cast<float>(i);
+        if (at.x >= x0 && at.x <= x0 + 60 && at.y >= cy() - 114 && at.y <= cy() - 30)
+            return i;
+    }
+    return -1;
+}
+
+int VideoPokerLayer::extraHandAt(eng::Vec2 at) const {
+    for (int hand = 1; hand <= kVpExtraHands; ++hand) {
+        const eng::Vec2 place = extraHandPlace(hand);
+        if (std::abs(at.x - place.x) <= 85 && std::abs(at.y - place.y) <= 25)
+            return hand;
+    }
+    return 0;
+}
+
+bool VideoPokerLayer::onTouchBegan(const eng::Touch& touch) {
+    const VideoPokerMachine& m = m_rules.machine();
+    m_touchCard = -1;
+    m_touchHand = 0;
+    if (m_leaving || ex_cPopupType != kPopupNone || !m.look.controls.touches)
+        return false;
+    if (m.gameState == VP_STATE_HOLDING)
+        m_touchCard = mainCardAt(touch.location);
+    else if (m.gameState == VP_STATE_BETTING && !m.dealing) {
+        const int hand = extraHandAt(touch.location);
+        m_touchHand = hand != 0 && m.extra[hand - 1] ? hand : 0;
+    }
+    // A touch on the machine outside the cards and bought hands is not taken.
+    return m_touchCard >= 0 || m_touchHand != 0;
+}
+
+void VideoPokerLayer::onTouchEnded(const eng::Touch& touch) {
+    if (m_touchCard >= 0 && mainCardAt(touch.location) == m_touchCard)
+        m_rules.card_touched(m_touchCard);
+    else if (m_touchHand != 0 && extraHandAt(touch.location) == m_touchHand)
+        m_rules.bought_hand_touched(m_touchHand);
+    m_touchCard = -1;
+    m_touchHand = 0;
+    syncLook();
+}
+
+void VideoPokerLayer::cb_VideoPokerTimer(float dt) {
+    (void)dt;
+    if (isMessageBarVisible())
+        messageBarTick(kMessageBarTicks);
+    m_rules.cb_VideoPokerTimer();
+    const VideoPokerMachine& m = m_rules.machine();
+    if (ex_cPopupType == kPopupNone && m.gameState == VP_STATE_LEVELUP)
+        lvlBannerBlink(m.tick);
+    syncLook();
+}
+
+void VideoPokerLayer::update(float dt) {
+    (void)dt;
+    syncLook();
+}
+
+void VideoPokerLayer::cb_gamebtn_touched(eng::MenuItem* sender) {
+    m_rules.cb_gamebtn_touched(sender->getTag());
+    syncLook();
+}
+
+void VideoPokerLayer::cb_holdbtn_touched(eng::MenuItem* sender) {
+    m_rules.cb_holdbtn_touched(sender->getTag());
+    syncLook();
+}
+
+void VideoPokerLayer::cb_moredealbtn_touched(eng::MenuItem* sender) {
+    m_rules.cb_moredealbtn_touched(sender->getTag());
+    syncLook();
+}
+
+void VideoPokerLayer::cb_keyPressed(int keyCode) {
+    if (keyCode != eng::KeyBack || m_leaving)
+        return;
+    // With nothing in front the back key asks whether to leave, in every state of the machine.
+    if (ex_cPopupType == kPopupNone && !isLvlUpShowing()) {
+        popup_visible(kPopupLeaveTable, true);
+        return;
+    }
+    backPress();
+}
+
+void VideoPokerLayer::popup_visible(char type, bool closable) {
+    m_cState = m_rules.machine().gameState;
+    GameBaseLayer::popup_visible(type, closable);
+    m_rules.popup_opened();
+    syncLook();
+}
+
+void VideoPokerLayer::popup_disable() {
+    m_cState = m_rules.machine().gameState;
+    GameBaseLayer::popup_disable();
+    m_rules.popup_closed();
+    syncLook();
+}
+
+void VideoPokerLayer::popupbtn_touched(int tag) {
+    m_rules.popupbtn_touched(tag);
+    syncLook();
+}
+
+void VideoPokerLayer::lvlbtn_touched() {
+    GameBaseLayer::lvlbtn_touched();
+    m_rules.lvlbtn_touched();
+    syncLook();
+}
+
+bool VideoPokerLayer::isTopMenuEnabled() const {
+    return m_topMenu->isEnabled();
+}
+
+void VideoPokerLayer::setTopMenuEnabled(bool enabled) {
+    m_topMenu->setEnabled(enabled);
+    // The dimmer the class-select popup left up during the machine's early states goes with it.
+    if (enabled && ex_cPopupType == kPopupNone)
+        m_dimmer->setVisible(false);
+}
+
+void VideoPokerLayer::showWin(std::int64_t amount, std::int64_t step) {
+    setPlusMoney(amount);
+    m_nCountStep = step;
+}
+
+void VideoPokerLayer::playSound(const char* file) {
+    playEffect(file);
+}
+
+void VideoPokerLayer::applyNewGrade() {
+    set_minmax_bet();
+    setUIGrade();
+    setGrade();
+    setNextBackGroud();
+    setPopupBettingChip();
+    setLvlMoneyTxt();
+    setMaxMinBetTxt(ex_nMinBet, ex_nMaxBet);
+    view_user_ownmoney();
+    m_msgBarMaxBet->setString("Max Bet " + commaNumber(ex_nMaxBet));
+}
+
+void VideoPokerLayer::leaveTable() {
+    if (m_leaving)
+        return;
+    pre_replaceScene();
+    scheduleOnce([this](float dt) { cb_replaceTimer(dt); }, "cb_replaceTimer", 0.4f);
+}
+
+void VideoPokerLayer::pre_replaceScene() {
+    m_rules.pre_replaceScene(); // stakes still in betting go back to the balance
+    m_leaving = true;
+    GameBaseLayer::pre_replaceScene();
+    removeListeners();
+    unschedule(kTimer);
+    unscheduleUpdate();
+    m_marqueeRunning = false;
+    for (eng::Sprite* picture : m_marquee)
+        picture->stopAllActions();
+    m_buttons[VP_BTN_DEAL]->stopAllActions();
+    m_menu->setEnabled(false);
+    m_topMenu->setEnabled(false);
+    eng::SpriteFrameCache::get().removeSpriteFramesFromFile(kCardSheet);
+    eng::SpriteFrameCache::get().removeSpriteFramesFromFile(kRankSheet);
+}
+
+void VideoPokerLayer::cb_replaceTimer(float dt) {
+    (void)dt;
+    replace_screen(ex_lMyMoney < ex_nChipInfo[m_chipRack.selected()] ? Screen::Allin : Screen::Select);
+}
+
+void VideoPokerLayer::dumpScreen(Json::Value& out) const {
+    GameBaseLayer::dumpScreen(out);
+    const VideoPokerMachine& m = m_rules.machine();
+    Json::Value& machine = out["videopoker"];
+    machine = Json::Value(Json::objectValue);
+    for (int h = 0; h < kVpHands; ++h) {
+        Json::Value hand(Json::arrayValue);
+        for (int i = 0; i < kVpCards; ++i)
+            hand.append(m.deck[h][i]);
+        machine["hands"].append(hand);
+        machine["results"].append(m.result[h]);
+        machine["bets"].append(static_cast<Json::Int64>(m.bet[h]));
+        machine["shown"].append(Json::Value(Json::arrayValue));
+        for (int i = 0; i < kVpCards; ++i)
+            machine["shown"][h].append(m.look.card[h][i]);
+    }
+    for (int i = 0; i < kVpCards; ++i)
+        machine["holds"].append(m.hold[i]);
+    for (int r = 0; r < kVpExtraHands; ++r)
+        machine["extraHands"].append(m.extra[r]);
+    machine["betLevel"] = m.betLevel;
+    machine["dealing"] = m.dealing;
+    machine["payoutTotal"] = static_cast<Json::Int64>(m.payoutTotal);
+    static const char* const kModes[] = {"hidden", "grey", "live"};
+    for (int tag = 0; tag < kVpButtonCount; ++tag) {
+        const ControlLook& button = m.look.controls.game[tag];
+        Json::Value b;
+        b["look"] = kModes[static_cast<int>(button.mode)];
+        b["enabled"] = button.enabled;
+        machine["buttons"].append(b);
+    }
+}
