@@ -213,9 +213,10 @@ void addSlotArt(JobList& jobs) {
     addPicture(jobs, "slot/BetPoinOn5.webp", 30, 30, [row](const Canvas& c) { drawMarker(c, row, true, true); });
     addPicture(jobs, "slot/BetPoinOn4.webp", 30, 30, [down](const Canvas& c) { drawMarker(c, down, true, true); });
     addPicture(jobs, "slot/BetPoinOn6.webp", 30, 30, [up](const Canvas& c) { drawMarker(c, up, true, true); });
-    // Win lines run between the outer marker columns: a row, and the two diagonals over the three rows.
+    // Win lines run between the outer marker columns through the centres of their three symbols: a row, and
+    // the two diagonals, whose slope is one row per reel, so they pass the edges half a row beyond the rows.
     const double span = markerX[3] - markerX[0];
-    const double drop = rowY[2] - rowY[1];
+    const double drop = span * (rowY[2] - rowY[1]) / (windowX[2] - windowX[0]);
     addPicture(jobs, "slot/LineMade2.webp", static_cast<int>(span) + 20, 24,
                [span, row](const Canvas& c) { drawWinLine(c, 10, 12, 10 + span, 12, row); });
     addPicture(jobs, "slot/LineMade1.webp", static_cast<int>(span) + 20, static_cast<int>(drop) + 20,

@@ -1,0 +1,236 @@
+#include "slot/scene/slotmachine_layer.h"
+
+#include "app/scene_flow.h"
+#include "app/sound.h"
+#include "bonus/slot_list_view.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/menu.h"
+#include "engine/sprite.h"
+#include "engine/sprite_frame.h"
+#include "frame/comma_number.h"
+#include "frame/popup_rules.h"
+#include "slot/rules/slot_reels.h"
+#include "state/grades.h"
+#include "state/player_state.h"
+
+#include <json/value.h>
+
+namespace {
+
+constexpr const char* kSymbolSheet = "gfx/object.plist";
+constexpr const char* kTimer = "cb_SlotmachineTimer";
+constexpr int kMessageBarTicks = 10;
+
+} // namespace
+
+eng::Scene* SlotmachineLayer::createScene() {
+    return sceneWith(create());
+}
+
+SlotmachineLayer* SlotmachineLayer::create() {
+    auto* layer = new SlotmachineLayer();
+    layer->initMachine();
+    return layer;
+}
+
+SlotmachineLayer::SlotmachineLayer() = default;
+
+SlotmachineLayer::~SlotmachineLayer() {
+    removeKeyListener();
+}
+
+bool SlotmachineLayer::initMachine() {
+    GameBaseLayer::init(true);
+    m_cTableKind = 3;
+    ex_bNextGame = 0;
+    m_places = SlotPlaces({cx(), cy()}, left(), right(), bottom());
+    eng::SpriteFrameCache::get().addSpriteFramesWithFile(kSymbolSheet);
+    showMinMaxBet();
+
+    buildMachine();
+    buildReels();
+    buildMarkers();
+    buildLabels();
+    buildButtons();
+
+    auto key = std::make_shared<eng::KeyListener>();
+    key->onKeyPressed = [this](int keyCode) { cb_keyPressed(keyCode); };
+    m_keyListener = eng::Director::get().getEventDispatcher().addKeyListener(key, this);
+
+    popup_disable();
+    m_rules.enter_table();
+    syncLook();
+    schedule([this](float dt) { cb_SlotmachineTimer(dt); }, kTimer, 0.1f);
+    scheduleUpdate();
+    return true;
+}
+
+void SlotmachineLayer::showMinMaxBet() {
+    // The machine's limits frame shows the third chip of the grade's first row as its minimum.
+    setMaxMinBetTxt(ex_nChipInfo[current_grade() * 15 + 2], ex_nMaxBet);
+}
+
+void SlotmachineLayer::removeKeyListener() {
+    if (m_keyListener != 0 && !eng::Director::isDestroyed())
+        eng::Director::get().getEventDispatcher().removeListener(m_keyListener);
+    m_keyListener = 0;
+}
+
+void SlotmachineLayer::cb_SlotmachineTimer(float dt) {
+    (void)dt;
+    if (isLeaving())
+        return;
+    if (isMessageBarVisible())
+        messageBarTick(kMessageBarTicks);
+    m_rules.cb_SlotmachineTimer();
+    const SlotMachine& m = m_rules.machine();
+    if (ex_cPopupType == kPopupNone && m.gameState == SLOT_STATE_LEVELUP)
+        lvlBannerBlink(m.tick);
+    syncLook();
+}
+
+void SlotmachineLayer::update(float dt) {
+    (void)dt;
+    syncLook();
+}
+
+void SlotmachineLayer::cb_gamebtn_touched(eng::MenuItem* sender) {
+    if (isLeaving())
+        return;
+    m_rules.cb_gamebtn_touched(sender->getTag());
+    syncLook();
+}
+
+void SlotmachineLayer::cb_SlotRollong_done(SlotListView* reel) {
+    m_rules.cb_SlotRollong_done(reel->getTag());
+    syncLook();
+}
+
+void SlotmachineLayer::cb_keyPressed(int keyCode) {
+    if (keyCode != eng::KeyBack || isLeaving())
+        return;
+    // With nothing in front the back key asks whether to leave, in every state of the machine.
+    if (ex_cPopupType == kPopupNone && !isLvlUpShowing()) {
+        popup_visible(kPopupLeaveTable, true);
+        return;
+    }
+    backPress();
+}
+
+void SlotmachineLayer::popup_visible(char type, bool closable) {
+    m_cState = m_rules.machine().gameState;
+    GameBaseLayer::popup_visible(type, closable);
+    m_rules.popup_opened();
+    syncLook();
+}
+
+void SlotmachineLayer::popup_disable() {
+    m_cState = m_rules.machine().gameState;
+    GameBaseLayer::popup_disable();
+    m_rules.popup_closed();
+    syncLook();
+}
+
+void SlotmachineLayer::popupbtn_touched(int tag) {
+    if (isLeaving())
+        return;
+    m_rules.popupbtn_touched(tag);
+    syncLook();
+}
+
+void SlotmachineLayer::lvlbtn_touched() {
+    GameBaseLayer::lvlbtn_touched();
+    m_rules.lvlbtn_touched();
+    syncLook();
+}
+
+bool SlotmachineLayer::isTopMenuEnabled() const {
+    return m_topMenu->isEnabled();
+}
+
+void SlotmachineLayer::setTopMenuEnabled(bool enabled) {
+    m_topMenu->setEnabled(enabled);
+    // The dimmer the class-select popup left up while the machine waited for it goes with it.
+    if (enabled && ex_cPopupType == kPopupNone)
+        m_dimmer->setVisible(false);
+}
+
+void SlotmachineLayer::startReel(int reel, int stop) {
+    if (reel >= 0 && reel < kReelCount)
+        m_reels[reel]->setSlotNumber(static_cast<char>(stop));
+}
+
+void SlotmachineLayer::playSound(const char* file) {
+    playEffect(file);
+}
+
+void SlotmachineLayer::showWin(std::int64_t amount, std::int64_t step) {
+    setPlusMoney(amount);
+    m_nCountStep = step;
+}
+
+void SlotmachineLayer::applyNewGrade() {
+    set_minmax_bet();
+    setUIGrade();
+    setGrade();
+    setNextBackGroud();
+    setPopupBettingChip();
+    setLvlMoneyTxt();
+    showMinMaxBet();
+    view_user_ownmoney();
+    m_msgBarMaxBet->setString("Max Bet " + commaNumber(ex_nMaxBet));
+}
+
+void SlotmachineLayer::leaveTable() {
+    if (isLeaving())
+        return;
+    pre_replaceScene();
+    scheduleOnce([this](float dt) { cb_replaceTimer(dt); }, "cb_replaceTimer", 0.4f);
+}
+
+void SlotmachineLayer::pre_replaceScene() {
+    m_rules.pre_replaceScene(); // stakes still in betting go back to the balance
+    GameBaseLayer::pre_replaceScene();
+    removeKeyListener();
+    unschedule(kTimer);
+    unscheduleUpdate();
+    m_buttons[SLOT_BTN_SPIN]->stopAllActions();
+    m_spinPulsing = false;
+    m_buttonMenu->setEnabled(false);
+    m_topMenu->setEnabled(false);
+    eng::SpriteFrameCache::get().removeSpriteFramesFromFile(kSymbolSheet);
+}
+
+void SlotmachineLayer::cb_replaceTimer(float dt) {
+    (void)dt;
+    replace_screen(ex_lMyMoney < ex_nChipInfo[m_chipRack.selected()] ? Screen::Allin : Screen::Select);
+}
+
+void SlotmachineLayer::dumpScreen(Json::Value& out) const {
+    GameBaseLayer::dumpScreen(out);
+    const SlotMachine& m = m_rules.machine();
+    Json::Value& slot = out["slot"];
+    const SlotWindow window = slot_window(m.stops);
+    for (int reel = 0; reel < kReelCount; ++reel)
+        slot["stops"].append(m.stops[reel]);
+    for (int row = 0; row < kRowCount; ++row) {
+        Json::Value symbols(Json::arrayValue);
+        for (int reel = 0; reel < kReelCount; ++reel)
+            symbols.append(window[row][reel]);
+        slot["window"].append(symbols);
+    }
+    slot["lines"] = m.lines;
+    for (int line = 0; line < kLineCount; ++line) {
+        slot["lineBets"].append(static_cast<Json::Int64>(m.lineBet[line]));
+        slot["lineResults"].append(m.lineResult[line]);
+    }
+    slot["auto"] = m.autoOn;
+    slot["payoutTotal"] = static_cast<Json::Int64>(m.payoutTotal);
+    slot["totalBet"] = static_cast<Json::Int64>(m.look.totalBet);
+    for (int reel = 0; reel < kReelCount; ++reel)
+        slot["reelsSpinning"].append(m_reels[reel]->motion().mode() != ReelMotion::Idle);
+    static const char* const kModes[] = {"hidden", "grey", "live"};
+    for (int tag = 0; tag < kSlotButtonCount; ++tag)
+        slot["buttons"].append(kModes[static_cast<int>(m.look.buttons[tag])]);
+}

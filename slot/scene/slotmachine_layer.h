@@ -1,0 +1,112 @@
+#pragma once
+
+#include "frame/game_base_layer.h"
+#include "slot/rules/slot_rules.h"
+#include "slot/rules/slot_view.h"
+#include "slot/scene/slot_places.h"
+
+#include <array>
+
+class SlotListView;
+
+namespace eng {
+class Label;
+class Menu;
+class MenuItemImage;
+class Scene;
+class Sprite;
+} // namespace eng
+
+// The slot machine: the machine with its three reel windows, the pay table and its highlights, the line
+// markers and win lines, the lights and the machine's buttons. The game itself is SlotRules; this layer draws
+// what the rules' look says, runs the three reels the rules start and tells the rules when they stop, and
+// passes the frame's callbacks on.
+class SlotmachineLayer : public GameBaseLayer, public SlotView {
+public:
+    static eng::Scene* createScene();
+    static SlotmachineLayer* create();
+
+    // --- CasinoBaseLayer --------------------------------------------------------------------------------
+    void pre_replaceScene() override;
+    void popup_visible(char type, bool closable) override;
+    void popup_disable() override;
+    void popupbtn_touched(int tag) override;
+    void lvlbtn_touched() override;
+
+    // --- ScreenInfo -------------------------------------------------------------------------------------
+    const char* screenName() const override { return "SlotmachineLayer"; }
+    int screenState() const override { return m_rules.machine().gameState; }
+    int screenTick() const override { return m_rules.machine().tick; }
+    void dumpScreen(Json::Value& out) const override;
+
+    // --- framework callbacks ----------------------------------------------------------------------------
+    void cb_SlotmachineTimer(float dt);
+    void cb_gamebtn_touched(eng::MenuItem* sender);
+    void cb_SlotRollong_done(SlotListView* reel);
+    void cb_keyPressed(int keyCode);
+    void cb_replaceTimer(float dt);
+    void update(float dt) override;
+
+    SlotRules& rules() { return m_rules; }
+    const SlotRules& rules() const { return m_rules; }
+    SlotListView* reel(int index) const { return m_reels[index]; }
+
+    // --- SlotView ---------------------------------------------------------------------------------------
+    void startReel(int reel, int stop) override;
+    void playSound(const char* file) override;
+    void openPopup(int type, bool closable) override { popup_visible(static_cast<char>(type), closable); }
+    void closePopup() override { popup_disable(); }
+    bool isTopMenuEnabled() const override;
+    void setTopMenuEnabled(bool enabled) override;
+    void showMessageBar(int kind) override { setMessageBar(kind); }
+    void refreshBalance() override { view_user_ownmoney(); }
+    void showWin(std::int64_t amount, std::int64_t step) override;
+    int selectedChip() const override { return m_chipRack.selected(); }
+    void showSelectedChipText() override { view_selectbetChipTxt(); }
+    void buildChipRack() override { setBettingChip(); }
+    void moveChipMark() override { setChipMark(); }
+    void startLevelUp() override { setLvlUp(); }
+    void applyNewGrade() override;
+    void leaveTable() override;
+
+protected:
+    SlotmachineLayer();
+    ~SlotmachineLayer() override;
+    bool initMachine();
+
+private:
+    // Building (slotmachine_layer_build.cpp).
+    void buildMachine();
+    void buildReels();
+    void buildMarkers();
+    void buildLabels();
+    void buildButtons();
+    void showMinMaxBet();
+
+    // Mirroring the rules' look (slotmachine_layer_look.cpp).
+    void syncLook();
+    void syncButtons();
+    void syncMarkers();
+    void syncLabels();
+
+    void removeKeyListener();
+
+    SlotRules m_rules{*this};
+    SlotPlaces m_places{{0, 0}, 0, 0, 0};
+    eng::ListenerId m_keyListener = 0;
+
+    std::array<SlotListView*, kReelCount> m_reels{};
+    std::array<eng::Sprite*, kSymbolCount> m_highlights{};
+    std::array<eng::Sprite*, 2> m_lights{};
+    std::array<eng::Sprite*, kLineCount> m_winLines{};
+    std::array<std::array<eng::Sprite*, 4>, kLineCount> m_litMarkers{};
+    std::array<std::array<eng::Sprite*, 4>, kLineCount> m_doubledMarkers{};
+    eng::Label* m_betCaption = nullptr;
+    eng::Label* m_totalLabel = nullptr;
+
+    // Buttons by tag, live and grey; a grey Bet+ or Double still answers with the reason it cannot act.
+    eng::Menu* m_buttonMenu = nullptr;
+    std::array<eng::MenuItemImage*, kSlotButtonCount> m_buttons{};
+    std::array<eng::MenuItemImage*, kSlotButtonCount> m_greyButtons{};
+    bool m_spinPulsing = false;
+};
