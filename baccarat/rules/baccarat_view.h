@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+
+// A card on its way from the shoe: the k-th card of the coup, shoe[start + k], to its side and place. The view
+// reports back twice: when it passes the shoe mouth (cb_remainCardNum_view) and when it lands
+// (cb_cardShoe_done).
+struct BaccaratCardFlight {
+    std::int8_t code;  // card code 0..51
+    std::int8_t k;     // 0..5, the order of dealing within the coup
+    std::int8_t side;  // 0 the player's hand, 1 the banker's
+    std::int8_t index; // 0..2, the place in that hand
+};
+
+enum class BacChipMove : std::int8_t {
+    Bet,    // a bet put down: seat -> its place on the zone             lands: cb_chipmove_user_zone
+    Rebet,  // the user's bets taken back: zone -> the user's panel        lands: cb_chipmove_zone_user
+    Loss,   // a lost bet: zone -> dealer                                 lands: cb_chipmove_zone_dealer
+    Push,   // a tied coup returns Player and Banker bets: zone -> seat    lands: cb_chipmove_zone_user
+    Payout, // dealer -> onto the winning bet, then both to the seat       lands: cb_chipmove_dealer_zone,
+            //                                                                    then cb_chipmove_zone_user
+};
+
+// A stack of chips in flight, carrying what its landing needs.
+struct BaccaratChipFlight {
+    BacChipMove move;
+    std::int8_t seat;
+    std::int8_t zone;    // for Push the zone of the seat's Player or Banker stack
+    std::int64_t amount; // the chips the flying stack shows (the payout stack for Payout)
+    std::int64_t credit; // what the owner receives when the chips reach the seat (pushes and payouts)
+    std::int64_t stake;  // Payout: the winning bet that flies home with it
+};
+
+// The screen as the baccarat rules see it. The scene implements it with engine actions and the casino frame;
+// tests and the simulator implement it with flights that land at once or after a few ticks.
+class BaccaratView {
+public:
+    virtual ~BaccaratView() = default;
+
+    virtual void flyCard(const BaccaratCardFlight& flight) = 0;
+    virtual void flyChips(const BaccaratChipFlight& flight) = 0;
+    virtual void moveHistoryBoard(bool open) = 0; // slides it; cb_historyMove_done at the end
+    virtual void startShuffleLoop() = 0;          // cb_shuffle_ing every 0.1 s until stopShuffleLoop
+    virtual void stopShuffleLoop() = 0;
+    virtual void prepareCards(const std::int8_t codes[6]) = 0; // the coup's six hidden card faces
+    virtual void seatChanged(int seat) = 0;                    // a new computer player: name, picture, money
+
+    virtual void playSound(const char* file) = 0;
+    virtual void stopSounds() = 0;
+
+    // The casino frame.
+    virtual void openPopup(int type, bool closable) = 0;
+    virtual void closePopup() = 0;
+    virtual bool isTopMenuEnabled() const = 0;
+    virtual void setTopMenuEnabled(bool enabled) = 0;
+    virtual void showMessageBar(int kind) = 0;
+    virtual void hideMessageBar() = 0;
+    virtual void refreshBalance() = 0;
+    virtual void showWin(std::int64_t amount, std::int64_t step) = 0; // the win display and count-up
+    virtual int selectedChip() const = 0;
+    virtual void enableChipRack(bool enable) = 0;
+    virtual void showSelectedChipText() = 0;
+    virtual void buildChipRack() = 0;
+    virtual void moveChipMark() = 0;
+    virtual void startLevelUp() = 0;
+    virtual void applyNewGrade() = 0;
+    virtual void rebuildDealer() = 0;
+    virtual void leaveTable() = 0; // the frame's leaving; the next screen follows 0.4 s later
+};

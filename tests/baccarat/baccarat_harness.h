@@ -1,0 +1,93 @@
+#pragma once
+
+#include "baccarat/rules/baccarat_rules.h"
+#include "baccarat/rules/instant_view.h"
+#include "host/host_backend.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Records every host call; has every method.
+class BacRecordingHost : public HostBackend {
+public:
+    bool has(std::string_view, std::string_view) override { return true; }
+    std::optional<HostValue> call(std::string_view name, std::string_view signature,
+                                  const std::vector<HostValue>& args) override;
+    int count(std::string_view name) const;
+    std::vector<HostCall> calls;
+};
+
+// The instant view with a record of what it was asked to show. It also keeps the table's books from the chips
+// it flies: what the house took less what it paid, and what is still owed to a seat by a stack in the air.
+class BacTestView : public InstantBaccaratView {
+public:
+    void flyCard(const BaccaratCardFlight& flight) override;
+    void flyChips(const BaccaratChipFlight& flight) override;
+    void prepareCards(const std::int8_t* codes) override;
+    void seatChanged(int seat) override;
+    void playSound(const char* file) override { sounds.emplace_back(file); }
+    void openPopup(int type, bool closable) override;
+    void showMessageBar(int kind) override { messageBars.push_back(kind); }
+    void showWin(std::int64_t amount, std::int64_t step) override;
+
+    bool played(const std::string& file) const;
+
+    std::vector<std::string> sounds;
+    std::vector<BaccaratCardFlight> cards;
+    std::vector<BaccaratChipFlight> chips;
+    std::vector<std::int8_t> prepared; // the six codes of the last card_first_get_6
+    std::vector<int> popups;
+    std::vector<int> messageBars;
+    std::vector<std::int64_t> wins;
+    std::function<void(int)> onSeatChanged;
+
+    std::int64_t houseNet = 0;
+    std::int64_t creditsInFlight = 0;
+
+protected:
+    void chipsLanding(const BaccaratChipFlight& flight) override;
+};
+
+// One table with a fresh player state, a save directory of its own, a recording host and a game clock that
+// moves one second every ten ticks.
+class BaccaratHarness {
+public:
+    // Without save files the balance is never written (nor reported to the host): for long runs.
+    explicit BaccaratHarness(std::int64_t money = 100000, int grade = 0, int chipRow = 1, bool saveFiles = true);
+    ~BaccaratHarness();
+    BaccaratHarness(const BaccaratHarness&) = delete;
+    BaccaratHarness& operator=(const BaccaratHarness&) = delete;
+
+    BaccaratTable& t() { return rules.table(); }
+    void tick(int n = 1);
+    bool tick_until(const std::function<bool()>& reached, int limit = 5000);
+    void press(int tag);
+    void answer(int button);
+    void touch_zone(int zone);
+
+    // Enters the table, confirms the class popup and waits for the first betting tick 0.
+    void open_table();
+    // Puts the cards (ranks "A", "2".."9", "T", "J", "Q", "K", dealt player, banker, player, banker, then the
+    // third cards) in the shoe from its position on.
+    void arrange(const std::vector<std::string>& ranks);
+    // Bets `amount` on `zone` for the user, waits for Deal and presses it, then ticks until the result state.
+    void bet_and_deal(int zone, std::int64_t amount);
+    // Ticks until the coup is over and the next betting (or another end) has begun.
+    void finish_coup();
+    std::int64_t saved_money() const; // the balance in "lumaroMoney.dat"
+
+    std::shared_ptr<BacRecordingHost> host;
+    BacTestView view;
+    BaccaratRules rules{view};
+    std::int64_t ticks = 0;
+
+private:
+    std::string dir_;
+};
+
+std::int8_t bac_rank_code(const std::string& rank);
+// The chip index of the current row whose value is `amount`; -1 when none is.
+int chip_index_of(std::int64_t amount);
