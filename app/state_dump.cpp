@@ -1,6 +1,7 @@
 #include "app/state_dump.h"
 
 #include "app/scene_flow.h"
+#include "app/screen_capture.h"
 #include "app/screen_info.h"
 #include "state/player_state.h"
 
@@ -72,6 +73,7 @@ Json::Value dump_game_state() {
     out["popup"] = ex_cPopupType;
     out["state"] = screen != nullptr ? screen->screenState() : 0;
     out["tick"] = screen != nullptr ? screen->screenTick() : 0;
+    out["capturedScreen"] = GameManager::getInstance().isCapturedScreen(); // a host picture was decoded and kept
     dump_player_state(out);
     for (const auto& [key, section] : sections()) {
         out[key] = section();

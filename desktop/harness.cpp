@@ -65,8 +65,9 @@ bool useGame(StartScene start) {
 
 } // namespace
 
-Harness::Harness(HarnessOptions options, std::vector<ScriptCommand> script, bool hasScript)
-    : options_(std::move(options)), script_(std::move(script)), hasScript_(hasScript) {}
+Harness::Harness(HarnessOptions options, std::vector<ScriptCommand> script, bool hasScript,
+                 std::shared_ptr<HostBackend> host)
+    : options_(std::move(options)), script_(std::move(script)), hasScript_(hasScript), foreignHost_(std::move(host)) {}
 
 Harness::~Harness() = default;
 
@@ -92,7 +93,11 @@ int Harness::run() {
     settings.missing = options_.hostMissing;
     settings.simulateRewardedVideos = options_.hostRewards;
     host_ = std::make_shared<DesktopHost>(settings, log);
-    set_host_backend(host_);
+    if (foreignHost_) {
+        set_host_backend(foreignHost_);
+    } else {
+        set_host_backend(host_);
+    }
     register_linked_screens();
 
     AppDelegate delegate;
@@ -125,9 +130,12 @@ int Harness::run() {
                 connect_game_to_engine();
                 eng::Director::get().runWithScene(DemoLayer::scene());
             }
-            host_->sendStartCallbacks(options_.language);
-            if (!options_.catalogue.empty()) {
-                host_->sendMoreGamesSettings(options_.language);
+            // A host of its own sends its own start callbacks.
+            if (!foreignHost_) {
+                host_->sendStartCallbacks(options_.language);
+                if (!options_.catalogue.empty()) {
+                    host_->sendMoreGamesSettings(options_.language);
+                }
             }
             bool running = frame();
             const double firstFrameMs = (steadySeconds() - launchStart) * 1000;

@@ -8,6 +8,7 @@
 #include <vector>
 
 class DesktopHost;
+class HostBackend;
 namespace eng {
 class Application;
 }
@@ -20,10 +21,12 @@ inline constexpr int kExitCannotRun = 3;    // no window or surface, or a file c
 
 // One run of the game (or the engine demonstration) on the desktop: sets up the resources, the save
 // folder, the clock and the desktop host, launches, then plays the script, a number of frames, or (in a
-// window) until the window is closed, and writes the last frame's screenshot.
+// window) until the window is closed, and writes the last frame's screenshot. A host given here (the phone
+// bridge's) takes the desktop host's place for the game's calls.
 class Harness {
 public:
-    Harness(HarnessOptions options, std::vector<ScriptCommand> script, bool hasScript);
+    Harness(HarnessOptions options, std::vector<ScriptCommand> script, bool hasScript,
+            std::shared_ptr<HostBackend> host = nullptr);
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
@@ -45,6 +48,7 @@ private:
     std::vector<ScriptCommand> script_;
     bool hasScript_;
     std::shared_ptr<DesktopHost> host_;
+    std::shared_ptr<HostBackend> foreignHost_;
     eng::Application* app_ = nullptr;
     bool expectFailed_ = false;
     bool writeFailed_ = false;

@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libcairo2-dev libwebp-dev libvorbis-dev libogg-dev libharfbuzz-dev
     fonts-liberation fonts-wqy-microhei fonts-tlwg-loma-ttf fonts-lohit-deva
+    openjdk-17-jdk-headless
 )
 missing=()
 for p in "${packages[@]}"; do
