@@ -3,6 +3,7 @@
 #include "app/scene_flow.h"
 #include "app/screen_capture.h"
 #include "app/screen_info.h"
+#include "state/money.h"
 #include "state/player_state.h"
 
 #include <cstdint>
@@ -35,6 +36,7 @@ std::string text(const char* bytes, std::size_t size) {
 void dump_player_state(Json::Value& out) {
     out["ex_cInfo"] = byteArray(ex_cInfo);
     out["ex_lMyMoney"] = Json::Int64(ex_lMyMoney);
+    out["heldStakes"] = Json::Int64(held_stakes()); // stakes down but not yet dealt: still the player's
     out["ex_lTmpMyMoney"] = Json::Int64(ex_lTmpMyMoney);
     out["ex_lCloudMoney"] = Json::Int64(ex_lCloudMoney);
     out["ex_cTimeInfo"] = byteArray(ex_cTimeInfo);

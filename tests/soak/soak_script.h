@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A random visit through the real screens, as a script of the lumaro harness: taps (most on the places the
+// game's own scripts tap, so buttons are hit often), drags, back keys, trips to the background and host
+// callbacks (purchases, rewards, sign-in messages, language changes). Every few actions it waits for a quiet
+// moment, marks it in the host log with a "setPushFlag" callback and dumps the state as "soak_N.json".
+struct SoakPlan {
+    std::string script;
+    int dumps = 0;
+};
+
+struct TapSpot {
+    float x, y;
+};
+
+// The tap places of every "*.script" below `folder` (recursively), each once.
+std::vector<TapSpot> tap_spots_from_scripts(const std::string& folder);
+
+SoakPlan soak_script(unsigned seed, int actions, const std::vector<TapSpot>& spots);
