@@ -97,8 +97,12 @@ void SdlRenderer::drawQuad(Texture* texture, const Vec2 corners[4], const Vec2 u
         return;
     }
     auto* surface = static_cast<SDL_Surface*>(texture->handle());
-    PixelSource source{static_cast<const std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch,
-                       texture->isOpaque()};
+    PixelSource source{static_cast<const std::uint8_t*>(surface->pixels),
+                       surface->w,
+                       surface->h,
+                       surface->pitch,
+                       texture->isOpaque(),
+                       texture->isUniform()};
     Vec2 px[4];
     toPixels(corners, px);
     canvas_.drawQuad(source, px, uv, color, additive ? Blend::Additive : Blend::Normal);

@@ -5,6 +5,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -61,6 +65,159 @@ inline std::uint32_t add(std::uint32_t s, std::uint32_t d) {
 
 enum class Mode { Copy, Over, TintOver, TintAdd };
 
+// x y / 255 + s d / 255 for bytes, rounded once (at most 255 * 255 + 128 before the division: 16 bits).
+inline std::uint8_t blend255(unsigned t) {
+    t += 128;
+    return std::uint8_t((t + (t >> 8)) >> 8);
+}
+
+#if defined(__SSE2__)
+// Eight 16-bit lanes of x y (or x y + s d), each at most 255 * 255: divided by 255 and rounded as blend255.
+inline __m128i div255Lanes(__m128i t) {
+    t = _mm_add_epi16(t, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Two pixels in 16-bit lanes: each pixel's alpha in all four of its lanes.
+inline __m128i alphaLanes(__m128i px) {
+    px = _mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_shufflehi_epi16(px, _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// over() of two texels on two pixels, in 16-bit lanes; the texel's alpha lane counts as 255.
+inline __m128i overLanes(__m128i s, __m128i d) {
+    const __m128i a = alphaLanes(s);
+    const __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    const __m128i sFull = _mm_or_si128(s, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+    return div255Lanes(_mm_add_epi16(_mm_mullo_epi16(sFull, a), _mm_mullo_epi16(d, ia)));
+}
+#endif
+
+// "over" of n texels on n pixels, with exactly the pixels of over(): fully opaque texels replace the pixel
+// and fully transparent ones leave it, with no branch per pixel. Four pixels at a time in vector registers
+// where the machine has them, the same arithmetic byte by byte otherwise.
+void overRun(std::uint8_t* __restrict d, const std::uint8_t* __restrict s, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32(int(0xff000000u));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
+        // Four fully opaque texels replace the pixels, four fully transparent ones leave them (the same
+        // result as the arithmetic, without it).
+        const __m128i alpha = _mm_and_si128(sv, alphaBytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBytes)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), sv);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) {
+            continue;
+        }
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
+        const __m128i lo = overLanes(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
+        const __m128i hi = overLanes(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (i *= 4; i < n * 4; i += 4) {
+        const unsigned a = s[i + 3], ia = 255 - a;
+        d[i + 0] = blend255(s[i + 0] * a + d[i + 0] * ia);
+        d[i + 1] = blend255(s[i + 1] * a + d[i + 1] * ia);
+        d[i + 2] = blend255(s[i + 2] * a + d[i + 2] * ia);
+        d[i + 3] = blend255(255 * a + d[i + 3] * ia);
+    }
+}
+
+// The same after tinting each texel by c (tint() then over()).
+void tintOverRun(std::uint8_t* __restrict d, const std::uint8_t* __restrict s, int n, Color4B c) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tintLanes = _mm_set_epi16(c.a, c.b, c.g, c.r, c.a, c.b, c.g, c.r);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
+        const __m128i slo = div255Lanes(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), tintLanes));
+        const __m128i shi = div255Lanes(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), tintLanes));
+        const __m128i lo = overLanes(slo, _mm_unpacklo_epi8(dv, zero));
+        const __m128i hi = overLanes(shi, _mm_unpackhi_epi8(dv, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (i *= 4; i < n * 4; i += 4) {
+        const unsigned a = blend255(s[i + 3] * c.a), ia = 255 - a;
+        const unsigned r = blend255(s[i + 0] * c.r), g = blend255(s[i + 1] * c.g), b = blend255(s[i + 2] * c.b);
+        d[i + 0] = blend255(r * a + d[i + 0] * ia);
+        d[i + 1] = blend255(g * a + d[i + 1] * ia);
+        d[i + 2] = blend255(b * a + d[i + 2] * ia);
+        d[i + 3] = blend255(255 * a + d[i + 3] * ia);
+    }
+}
+
+// add() of n texels tinted by c on n pixels: each colour byte gains texel colour x alpha, up to 255;
+// the pixel's alpha stays.
+void tintAddRun(std::uint8_t* __restrict d, const std::uint8_t* __restrict s, int n, Color4B c) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tintLanes = _mm_set_epi16(c.a, c.b, c.g, c.r, c.a, c.b, c.g, c.r);
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    auto gain = [&](__m128i texels) {
+        const __m128i tinted = div255Lanes(_mm_mullo_epi16(texels, tintLanes));
+        return _mm_and_si128(div255Lanes(_mm_mullo_epi16(tinted, alphaLanes(tinted))), colourLanes);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
+        const __m128i g = _mm_packus_epi16(gain(_mm_unpacklo_epi8(sv, zero)), gain(_mm_unpackhi_epi8(sv, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), _mm_adds_epu8(dv, g));
+    }
+#endif
+    auto* dst = reinterpret_cast<std::uint32_t*>(d);
+    for (; i < n; ++i) {
+        dst[i] = add(tint(load(s + std::size_t(i) * 4), c), dst[i]);
+    }
+}
+
+// A constant colour of alpha c.a over n pixels (fillQuad's translucent rows).
+void fillOverRun(std::uint8_t* __restrict d, int n, Color4B c) {
+    const unsigned a = c.a, ia = 255 - a;
+    const unsigned r = c.r * a, g = c.g * a, b = c.b * a, al = 255 * a;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i k = _mm_set_epi16(short(al), short(b), short(g), short(r), short(al), short(b), short(g), short(r));
+    const __m128i iaLanes = _mm_set1_epi16(short(ia));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
+        const __m128i lo = div255Lanes(_mm_add_epi16(k, _mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), iaLanes)));
+        const __m128i hi = div255Lanes(_mm_add_epi16(k, _mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), iaLanes)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (i *= 4; i < n * 4; i += 4) {
+        d[i + 0] = blend255(r + d[i + 0] * ia);
+        d[i + 1] = blend255(g + d[i + 1] * ia);
+        d[i + 2] = blend255(b + d[i + 2] * ia);
+        d[i + 3] = blend255(al + d[i + 3] * ia);
+    }
+}
+
+// llround() without the library call: halves away from zero. x - trunc(x) is exact in doubles.
+inline long long roundHalfAway(double x) {
+    if (!(std::fabs(x) < 4e18)) {
+        return 0; // no texel position of a picture comes near
+    }
+    if (x < 0) {
+        return -roundHalfAway(-x);
+    }
+    const long long whole = static_cast<long long>(x);
+    return whole + (x - double(whole) >= 0.5 ? 1 : 0);
+}
+
+// Texels are fetched into a small buffer of this many before a blended run.
+constexpr int GatherRun = 128;
+
 } // namespace
 
 // The part of one pixel row covered by the quad, with the quad's parameters (s, t) at its first pixel
@@ -76,7 +233,15 @@ SoftwareCanvas::SoftwareCanvas(int width, int height)
 }
 
 void SoftwareCanvas::clear(Color4B c) {
-    std::fill(pixels_.begin(), pixels_.end(), pack(c.r, c.g, c.b, c.a));
+    // Done at the first drawing, and left out when that drawing replaces every pixel anyway.
+    clearColour_ = pack(c.r, c.g, c.b, c.a);
+    rowsToClear_.assign(std::size_t(height_), 1);
+    rowsToClearCount_ = height_;
+}
+
+const std::uint8_t* SoftwareCanvas::pixels() {
+    settleClear(nullptr);
+    return reinterpret_cast<const std::uint8_t*>(pixels_.data());
 }
 
 void SoftwareCanvas::setClip(int x, int y, int w, int h) {
@@ -132,7 +297,8 @@ template <typename PixelFn> void SoftwareCanvas::rasterise(const Vec2 corners[4]
             if (cy < e.y0 || cy >= e.y1) {
                 continue;
             }
-            double x = e.x0 + (cy - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
+            // A vertical edge needs no division (and gives exactly the same x).
+            double x = e.x0 == e.x1 ? e.x0 : e.x0 + (cy - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
             left = std::min(left, x);
             right = std::max(right, x);
         }
@@ -172,27 +338,33 @@ void SoftwareCanvas::drawQuad(const PixelSource& src, const Vec2 corners[4], con
     int vMin = std::clamp(int(std::floor(std::min({uv[0].y, uv[1].y, uv[2].y, uv[3].y}))), 0, src.height - 1);
     int vMax = std::clamp(int(std::ceil(std::max({uv[0].y, uv[1].y, uv[2].y, uv[3].y}))) - 1, vMin, src.height - 1);
     bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    if (src.uniform && blend == Blend::Normal) {
+        // One colour everywhere: a plain fill of the shaded texel gives the same pixels.
+        std::uint32_t texel = load(src.pixels);
+        if (!plain) {
+            texel = tint(texel, color);
+        }
+        fillQuad(corners, {std::uint8_t(texel & 0xffu), std::uint8_t((texel >> 8) & 0xffu),
+                           std::uint8_t((texel >> 16) & 0xffu), std::uint8_t(texel >> AlphaShift)});
+        return;
+    }
     Mode mode = blend == Blend::Additive ? Mode::TintAdd
                 : plain                  ? (src.opaque ? Mode::Copy : Mode::Over)
                                          : Mode::TintOver;
+    settleClear(mode == Mode::Copy ? corners : nullptr);
 
     auto spans = [&](auto modeTag) {
         constexpr Mode m = decltype(modeTag)::value;
-        auto shade = [&color](std::uint32_t& dst, std::uint32_t texel) {
+        // n texels (RGBA8, contiguous) onto the n pixels from dst.
+        auto shadeRun = [&color](std::uint32_t* dst, const std::uint8_t* texels, int n) {
             if constexpr (m == Mode::Copy) {
-                dst = texel;
-            } else if constexpr (m == Mode::TintAdd) {
-                dst = add(tint(texel, color), dst);
+                std::memcpy(dst, texels, std::size_t(n) * 4);
+            } else if constexpr (m == Mode::Over) {
+                overRun(reinterpret_cast<std::uint8_t*>(dst), texels, n);
+            } else if constexpr (m == Mode::TintOver) {
+                tintOverRun(reinterpret_cast<std::uint8_t*>(dst), texels, n, color);
             } else {
-                if constexpr (m == Mode::TintOver) {
-                    texel = tint(texel, color);
-                }
-                std::uint32_t a = texel >> AlphaShift;
-                if (a == 255) {
-                    dst = texel;
-                } else if (a != 0) {
-                    dst = over(texel, dst, a);
-                }
+                tintAddRun(reinterpret_cast<std::uint8_t*>(dst), texels, n, color);
             }
         };
         rasterise(corners, [&](const Span& span) {
@@ -201,28 +373,46 @@ void SoftwareCanvas::drawQuad(const PixelSource& src, const Vec2 corners[4], con
             double v = v0 + span.s * vS + span.t * vT;
             double du = span.ds * uS + span.dt * uT;
             double dv = span.ds * vS + span.dt * vT;
-            long long fu = std::llround(u * 65536.0), fv = std::llround(v * 65536.0);
-            long long fdu = std::llround(du * 65536.0), fdv = std::llround(dv * 65536.0);
+            long long fu = roundHalfAway(u * 65536.0), fv = roundHalfAway(v * 65536.0);
+            long long fdu = roundHalfAway(du * 65536.0), fdv = roundHalfAway(dv * 65536.0);
             std::uint32_t* row = pixels_.data() + std::size_t(span.y) * width_;
+            const int count = span.x1 - span.x0;
             if (fdv == 0) {
-                // An unrotated picture reads one row of texels per pixel row.
+                // An unrotated picture reads one row of texels per pixel row; unscaled, a run of them.
                 int ty = std::clamp(int(fv >> 16), vMin, vMax);
                 const std::uint8_t* texRow = src.pixels + std::size_t(ty) * src.pitch;
-                long long last = fu + fdu * (span.x1 - span.x0 - 1);
-                if (m == Mode::Copy && fdu == 65536 && (fu >> 16) >= uMin && (last >> 16) <= uMax) {
-                    std::memcpy(row + span.x0, texRow + (fu >> 16) * 4, std::size_t(span.x1 - span.x0) * 4);
+                long long last = fu + fdu * (count - 1);
+                if (fdu == 65536 && (fu >> 16) >= uMin && (last >> 16) <= uMax) {
+                    shadeRun(row + span.x0, texRow + (fu >> 16) * 4, count);
                     return;
                 }
-                for (int x = span.x0; x < span.x1; ++x, fu += fdu) {
-                    int tx = std::clamp(int(fu >> 16), uMin, uMax);
-                    shade(row[x], load(texRow + std::size_t(tx) * 4));
+                // Texel columns change monotonically along the row: when both ends lie inside, so does all.
+                const bool inside = std::min(fu, last) >> 16 >= uMin && std::max(fu, last) >> 16 <= uMax;
+                std::uint32_t texels[GatherRun];
+                for (int x = span.x0; x < span.x1; x += GatherRun) {
+                    const int n = std::min(GatherRun, span.x1 - x);
+                    if (inside) {
+                        for (int i = 0; i < n; ++i, fu += fdu) {
+                            texels[i] = load(texRow + std::size_t(fu >> 16) * 4);
+                        }
+                    } else {
+                        for (int i = 0; i < n; ++i, fu += fdu) {
+                            texels[i] = load(texRow + std::size_t(std::clamp(int(fu >> 16), uMin, uMax)) * 4);
+                        }
+                    }
+                    shadeRun(row + x, reinterpret_cast<const std::uint8_t*>(texels), n);
                 }
                 return;
             }
-            for (int x = span.x0; x < span.x1; ++x, fu += fdu, fv += fdv) {
-                int tx = std::clamp(int(fu >> 16), uMin, uMax);
-                int ty = std::clamp(int(fv >> 16), vMin, vMax);
-                shade(row[x], load(src.pixels + std::size_t(ty) * src.pitch + std::size_t(tx) * 4));
+            std::uint32_t texels[GatherRun];
+            for (int x = span.x0; x < span.x1; x += GatherRun) {
+                const int n = std::min(GatherRun, span.x1 - x);
+                for (int i = 0; i < n; ++i, fu += fdu, fv += fdv) {
+                    int tx = std::clamp(int(fu >> 16), uMin, uMax);
+                    int ty = std::clamp(int(fv >> 16), vMin, vMax);
+                    texels[i] = load(src.pixels + std::size_t(ty) * src.pitch + std::size_t(tx) * 4);
+                }
+                shadeRun(row + x, reinterpret_cast<const std::uint8_t*>(texels), n);
             }
         });
     };
@@ -246,17 +436,45 @@ void SoftwareCanvas::fillQuad(const Vec2 corners[4], Color4B c) {
     if (c.a == 0) {
         return;
     }
+    settleClear(c.a == 255 ? corners : nullptr);
     rasterise(corners, [&](const Span& span) {
         std::uint32_t* row = pixels_.data() + std::size_t(span.y) * width_;
         if (c.a == 255) {
             std::fill(row + span.x0, row + span.x1, pack(c.r, c.g, c.b, 255));
             return;
         }
-        std::uint32_t colour = pack(c.r, c.g, c.b, c.a);
-        for (int x = span.x0; x < span.x1; ++x) {
-            row[x] = over(colour, row[x], c.a);
-        }
+        fillOverRun(reinterpret_cast<std::uint8_t*>(row + span.x0), span.x1 - span.x0, c);
     });
+}
+
+void SoftwareCanvas::settleClear(const Vec2 opaqueCorners[4]) {
+    if (rowsToClearCount_ == 0) {
+        return;
+    }
+    // Whole rows that an unrotated opaque quad across the full width (and no clip) is about to replace
+    // need no clearing: a pixel centre counts as inside from the left and top edges on.
+    if (opaqueCorners != nullptr && clipX0_ == 0 && clipY0_ == 0 && clipX1_ == width_ && clipY1_ == height_) {
+        const Vec2* q = opaqueCorners;
+        const bool alongAxes = q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[3].x && q[1].x == q[2].x;
+        const double left = std::min(q[0].x, q[1].x), right = std::max(q[0].x, q[1].x);
+        const double top = std::min(q[0].y, q[3].y), bottom = std::max(q[0].y, q[3].y);
+        if (alongAxes && left <= 0.5 && right > width_ - 0.5 && top < bottom) {
+            const int y0 = std::max(0, int(std::ceil(top - 0.5)));
+            const int y1 = std::min(height_, int(std::ceil(bottom - 0.5)));
+            for (int y = y0; y < y1; ++y) {
+                rowsToClearCount_ -= rowsToClear_[std::size_t(y)];
+                rowsToClear_[std::size_t(y)] = 0;
+            }
+            return;
+        }
+    }
+    for (int y = 0; y < height_; ++y) {
+        if (rowsToClear_[std::size_t(y)] != 0) {
+            std::fill_n(pixels_.data() + std::size_t(y) * width_, width_, clearColour_);
+            rowsToClear_[std::size_t(y)] = 0;
+        }
+    }
+    rowsToClearCount_ = 0;
 }
 
 } // namespace eng

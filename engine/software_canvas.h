@@ -13,7 +13,8 @@ struct PixelSource {
     int width = 0;
     int height = 0;
     int pitch = 0;
-    bool opaque = false; // every alpha is 255
+    bool opaque = false;  // every alpha is 255
+    bool uniform = false; // every pixel is the same
 };
 
 enum class Blend { Normal, Additive };
@@ -28,8 +29,10 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     // Rows from the top, 4 bytes a pixel in R, G, B, A order.
-    const std::uint8_t* pixels() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }
+    const std::uint8_t* pixels();
 
+    // The whole frame becomes this colour (the work is left out for rows that opaque pictures across the
+    // whole width replace before anything else is drawn).
     void clear(Color4B color);
     // Pixels outside the clip are left alone; an empty clip hides everything.
     void setClip(int x, int y, int w, int h);
@@ -44,11 +47,17 @@ public:
 private:
     struct Span;
     template <typename PixelFn> void rasterise(const Vec2 corners[4], PixelFn&& fn);
+    // Before each drawing: clears the rows still waiting for the frame's clear, except (when opaqueCorners
+    // are given) the whole rows that drawing replaces, which are only marked done.
+    void settleClear(const Vec2 opaqueCorners[4]);
 
     int width_;
     int height_;
     std::vector<std::uint32_t> pixels_;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
+    std::uint32_t clearColour_ = 0;
+    std::vector<std::uint8_t> rowsToClear_; // 1 for a row the frame's clear has not reached yet
+    int rowsToClearCount_ = 0;
 };
 
 } // namespace eng

@@ -85,13 +85,13 @@ Texture::Texture(void* handle, int w, int h, bool placeholder)
     : handle_(handle), width_(w), height_(h), placeholder_(placeholder) {
     if (auto* s = static_cast<SDL_Surface*>(handle_)) {
         opaque_ = true;
-        for (int y = 0; y < s->h && opaque_; ++y) {
+        uniform_ = s->w > 0 && s->h > 0;
+        const auto* first = static_cast<const std::uint8_t*>(s->pixels);
+        for (int y = 0; y < s->h && (opaque_ || uniform_); ++y) {
             const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
             for (int x = 0; x < s->w; ++x) {
-                if (row[x * 4 + 3] != 255) {
-                    opaque_ = false;
-                    break;
-                }
+                opaque_ = opaque_ && row[x * 4 + 3] == 255;
+                uniform_ = uniform_ && std::memcmp(row + x * 4, first, 4) == 0;
             }
         }
     }

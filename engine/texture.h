@@ -25,6 +25,8 @@ public:
     bool isPlaceholder() const { return placeholder_; }
     // True when every pixel is fully opaque (drawn without blending).
     bool isOpaque() const { return opaque_; }
+    // True when every pixel has the same colour and alpha (drawn as a plain fill).
+    bool isUniform() const { return uniform_; }
 
     // Decodes PNG / WebP / JPEG bytes; nullptr (and one log line) when they are not a picture.
     static Texture* createFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& nameForLog);
@@ -40,6 +42,7 @@ private:
     int height_;
     bool placeholder_;
     bool opaque_ = false;
+    bool uniform_ = false;
     friend class TextureCache;
 };
 
