@@ -3,9 +3,6 @@
 #include "state/grades.h"
 #include "state/player_state.h"
 
-#include <cmath>
-#include <numbers>
-
 BallRun run_ball(RouletteBall& ball, int pocket, int deflector, int frameLimit) {
     BallRun run;
     ball.start(pocket, deflector);
@@ -22,24 +19,6 @@ BallRun run_ball(RouletteBall& ball, int pocket, int deflector, int frameLimit) 
         }
     }
     return run;
-}
-
-int pocket_under_ball(const RouletteBall& ball) {
-    // Pocket p of the wheel picture, turned clockwise by the wheel angle, lies at 94.5 - 9.473 p degrees from
-    // the picture's own x axis.
-    const double ballAngle =
-        std::atan2(ball.y() - ball.centreY(), ball.x() - ball.centreX()) * 180.0 / std::numbers::pi;
-    int best = -1;
-    double bestGap = 1e9;
-    for (int p = 0; p < 38; ++p) {
-        const double place = 94.5 - ball.wheelAngle() - 360.0 / 38.0 * p;
-        const double gap = std::fabs(std::remainder(ballAngle - place, 360.0));
-        if (gap < bestGap) {
-            bestGap = gap;
-            best = p;
-        }
-    }
-    return best;
 }
 
 void InstantRouletteView::chip_move_zone_dealer(int, bool report) {

@@ -81,5 +81,3 @@ struct BallRun {
     bool stopped = false;
 };
 BallRun run_ball(RouletteBall& ball, int pocket, int deflector, int frameLimit = 5000);
-// The pocket whose place on the turning wheel lies nearest the ball.
-int pocket_under_ball(const RouletteBall& ball);

@@ -3,6 +3,7 @@
 #include "roulette/rules/roulette_spots.h"
 
 #include <cmath>
+#include <numbers>
 
 const Deflector kDeflectors[kDeflectorCount] = {
     {74.5f, 79.5f, 286.5f, 291.5f, 15},    {-7.5f, -2.5f, 373.5f, 378.5f, 10},
@@ -174,4 +175,22 @@ BallFrame RouletteBall::ride() {
         ride_ = 1;
     }
     return out;
+}
+
+int pocket_under_ball(const RouletteBall& ball) {
+    // Pocket p of the wheel picture, turned clockwise by the wheel angle, lies at 94.5 - 9.473 p degrees from
+    // the picture's own x axis.
+    const double ballAngle =
+        std::atan2(ball.y() - ball.centreY(), ball.x() - ball.centreX()) * 180.0 / std::numbers::pi;
+    int best = -1;
+    double bestGap = 1e9;
+    for (int p = 0; p < 38; ++p) {
+        const double place = 94.5 - ball.wheelAngle() - 360.0 / 38.0 * p;
+        const double gap = std::fabs(std::remainder(ballAngle - place, 360.0));
+        if (gap < bestGap) {
+            bestGap = gap;
+            best = p;
+        }
+    }
+    return best;
 }

@@ -91,3 +91,7 @@ private:
     float step_ = 0;
     std::uint8_t ride_ = 0;
 };
+
+// The pocket whose place on the turning wheel picture lies nearest the ball, measured from the ball's position
+// alone.
+int pocket_under_ball(const RouletteBall& ball);

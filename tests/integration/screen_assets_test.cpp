@@ -82,6 +82,23 @@ const std::vector<Checkpoint>& checkpoints() {
          "BlackjackLayer",
          {{"state", "3"}, {"levelUp", "true"}, {"ex_cInfo.3", "1"}}},
         {"blackjack_levelup", "blackjack_levelup_class_select", "BlackjackLayer", {{"state", "1"}, {"popup", "1"}}},
+        {"roulette", "roulette_class_select", "RouletteLayer", {{"state", "1"}, {"popup", "1"}}},
+        {"roulette", "roulette_guide", "RouletteLayer", {{"state", "11"}, {"popup", "0"}}},
+        // Red covers 18 numbers: all of them lit while the chip hangs over it.
+        {"roulette", "roulette_drag", "RouletteLayer", {{"roulette.highlights", "18"}}},
+        {"roulette",
+         "roulette_board",
+         "RouletteLayer",
+         {{"roulette.bets.143", "1000"},
+          {"roulette.bets.14", "500"},
+          {"roulette.bets.39", "500"},
+          {"roulette.bets.110", "500"},
+          {"roulette.bets.131", "1000"},
+          {"roulette.bets.146", "1000"},
+          {"roulette.bets.151", "500"}}},
+        {"roulette", "roulette_info", "RouletteLayer", {{"roulette.infoPopup", "true"}}},
+        {"roulette", "roulette_history", "RouletteLayer", {{"roulette.historyOpen", "true"}}},
+        {"roulette", "roulette_leave", "RouletteLayer", {{"popup", "3"}}},
     };
     return table;
 }

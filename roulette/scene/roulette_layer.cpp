@@ -1,0 +1,263 @@
+#include "roulette/scene/roulette_layer.h"
+
+#include "app/scene_flow.h"
+#include "app/sound.h"
+#include "engine/actions.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "frame/comma_number.h"
+#include "frame/popup_rules.h"
+#include "roulette/scene/roulette_table.h"
+#include "state/grades.h"
+#include "state/player_state.h"
+
+#include <json/value.h>
+
+namespace {
+
+constexpr const char* kTimer = "cb_RouletteTimer";
+constexpr int kMessageBarTicks = 10;
+constexpr int kSlideTag = 71;
+constexpr float kSlide = 248;
+
+} // namespace
+
+eng::Scene* RouletteLayer::createScene() {
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+RouletteLayer* RouletteLayer::create() {
+    auto* layer = new RouletteLayer();
+    layer->initTable();
+    return layer;
+}
+
+RouletteLayer::RouletteLayer() = default;
+
+bool RouletteLayer::initTable() {
+    GameBaseLayer::init(true);
+    m_cTableKind = 2;
+    buildPictures();
+    buildButtons();
+    buildHistory();
+    buildGuide();
+    buildListeners();
+
+    m_rules.enter_table();
+    syncLook();
+    schedule([this](float dt) { cb_RouletteTimer(dt); }, kTimer, 0.1f);
+    scheduleUpdate();
+    return true;
+}
+
+void RouletteLayer::cb_RouletteTimer(float dt) {
+    (void)dt;
+    if (isMessageBarVisible())
+        messageBarTick(kMessageBarTicks);
+    m_rules.cb_RouletteTimer();
+    if (ex_cPopupType == kPopupNone && m_rules.game().gameState == RO_STATE_LEVELUP)
+        lvlBannerBlink(m_rules.game().tick);
+    syncLook();
+}
+
+void RouletteLayer::update(float dt) {
+    (void)dt;
+    syncLook();
+}
+
+void RouletteLayer::cb_gamebtn_touched(eng::MenuItem* sender) {
+    m_rules.cb_gamebtn_touched(sender->getTag());
+    syncLook();
+}
+
+void RouletteLayer::cb_rouletteTable_call(int event) {
+    m_rules.cb_rouletteTable_call(event);
+    syncLook();
+}
+
+void RouletteLayer::cb_keyPressed(int keyCode) {
+    if (keyCode != eng::KeyBack || isLeaving())
+        return;
+    // With nothing in front the back key asks whether to leave, in every state of the table.
+    if (ex_cPopupType == kPopupNone && !isLvlUpShowing()) {
+        popup_visible(kPopupLeaveTable, true);
+        return;
+    }
+    backPress();
+}
+
+void RouletteLayer::popup_visible(char type, bool closable) {
+    m_cState = m_rules.game().gameState;
+    GameBaseLayer::popup_visible(type, closable);
+    m_rules.popup_opened();
+    syncLook();
+}
+
+void RouletteLayer::popup_disable() {
+    m_cState = m_rules.game().gameState;
+    GameBaseLayer::popup_disable();
+    m_rules.popup_closed();
+    syncLook();
+}
+
+void RouletteLayer::popupbtn_touched(int tag) {
+    m_rules.popupbtn_touched(tag);
+    syncLook();
+}
+
+void RouletteLayer::lvlbtn_touched() {
+    GameBaseLayer::lvlbtn_touched();
+    m_rules.lvlbtn_touched();
+    syncLook();
+}
+
+bool RouletteLayer::isTopMenuEnabled() const {
+    return m_topMenu->isEnabled();
+}
+
+void RouletteLayer::setTopMenuEnabled(bool enabled) {
+    m_topMenu->setEnabled(enabled);
+    if (enabled && ex_cPopupType == kPopupNone)
+        m_dimmer->setVisible(false);
+}
+
+void RouletteLayer::hideMessageBar() {
+    m_msgBar->setVisible(false);
+}
+
+void RouletteLayer::showWin(std::int64_t amount, std::int64_t step) {
+    setPlusMoney(amount);
+    m_nCountStep = step;
+}
+
+void RouletteLayer::playSound(const char* file) {
+    playEffect(file);
+}
+
+void RouletteLayer::applyNewGrade() {
+    set_minmax_bet();
+    setUIGrade();
+    setGrade();
+    setNextBackGroud();
+    setPopupBettingChip();
+    setLvlMoneyTxt();
+    setMaxMinBetTxt(ex_nMinBet, ex_nMaxBet);
+    view_user_ownmoney();
+    m_msgBarMaxBet->setString("Max Bet " + commaNumber(ex_nMaxBet));
+}
+
+// --- the wheel layer -------------------------------------------------------------------------------------
+
+void RouletteLayer::chip_init() {
+    m_table->chip_init();
+}
+
+void RouletteLayer::chip_set(int spot, std::int64_t amount) {
+    m_table->chip_set(spot, amount);
+}
+
+void RouletteLayer::chip_move(int spot) {
+    m_table->chip_move(spot);
+}
+
+void RouletteLayer::chip_move_zone_dealer(int spot, bool report) {
+    m_table->chip_move_zone_dealer(spot, report);
+}
+
+void RouletteLayer::chip_move_dealer_zone(int spot, std::int64_t amount, bool report) {
+    m_table->chip_move_dealer_zone(spot, amount, report);
+}
+
+void RouletteLayer::wheel_start(int pocket, int deflector) {
+    m_table->wheel_start(pocket, deflector);
+}
+
+void RouletteLayer::slide_board(bool out) {
+    using namespace eng;
+    m_table->stopActionByTag(kSlideTag);
+    ActionPtr slide = sequence(moveBy(0.4f, {out ? kSlide : -kSlide, 0}), delayTime(0.5f), callFunc([this] {
+                                   m_rules.cb_tableMove_done();
+                                   syncLook();
+                               }));
+    slide->setTag(kSlideTag);
+    m_table->runAction(std::move(slide));
+}
+
+void RouletteLayer::move_history(bool open) {
+    using namespace eng;
+    m_history->stopAllActions();
+    m_history->runAction(sequence(moveTo(0.1f, {cx(), bottom() + (open ? 243.0f : 155.0f)}), callFunc([this] {
+                                      m_rules.cb_historyMove_done();
+                                      syncLook();
+                                  })));
+}
+
+// --- leaving ---------------------------------------------------------------------------------------------
+
+void RouletteLayer::leaveTable() {
+    if (isLeaving())
+        return;
+    pre_replaceScene();
+    scheduleOnce([this](float dt) { cb_replaceTimer(dt); }, "cb_replaceTimer", 0.4f);
+}
+
+void RouletteLayer::pre_replaceScene() {
+    m_rules.pre_replaceScene(); // stakes still in betting go back to the balance
+    GameBaseLayer::pre_replaceScene();
+    m_listeners.removeAll();
+    unschedule(kTimer);
+    unscheduleUpdate();
+    m_table->pre_replaceScene();
+    for (eng::Node* animated : {static_cast<eng::Node*>(m_guideFinger), static_cast<eng::Node*>(m_guideChip),
+                                static_cast<eng::Node*>(m_buttons[RO_BTN_SPIN])})
+        if (animated)
+            animated->stopAllActions();
+    m_buttonMenu->setEnabled(false);
+    m_topMenu->setEnabled(false);
+}
+
+void RouletteLayer::cb_replaceTimer(float dt) {
+    (void)dt;
+    replace_screen(ex_lMyMoney < ex_nChipInfo[0] ? Screen::Allin : Screen::Select);
+}
+
+void RouletteLayer::dumpScreen(Json::Value& out) const {
+    GameBaseLayer::dumpScreen(out);
+    const RouletteGame& g = m_rules.game();
+    Json::Value& table = out["roulette"];
+    table["result"] = g.result;
+    char text[4] = "";
+    if (g.result >= 0)
+        pocket_text(g.result, text);
+    table["resultNumber"] = text;
+    Json::Value bets(Json::arrayValue);
+    for (std::int32_t bet : g.bets)
+        bets.append(bet);
+    table["bets"] = bets;
+    table["total"] = static_cast<Json::Int64>(g.total);
+    table["savedTotal"] = static_cast<Json::Int64>(g.savedTotal);
+    table["auto"] = g.autoMode;
+    table["ballPhase"] = m_table->ball().phase();
+    // Where the ball lies once stopped, read from its place on the wheel.
+    table["ballPocket"] = m_table->ball().phase() == kBallStopped ? pocket_under_ball(m_table->ball()) : -1;
+    Json::Value history(Json::arrayValue);
+    for (int i = 0; i < g.historyCount; ++i)
+        history.append(g.history[i].text);
+    table["history"] = history;
+    table["resultShown"] = m_table->resultShown();
+    table["highlights"] = m_table->shownHighlights();
+    table["historyOpen"] = g.look.historyOpen;
+    table["infoPopup"] = g.look.infoPopupShown;
+    table["boardX"] = m_table->getPositionX() - left();
+    static const char* const kModes[] = {"hidden", "inactive", "active"};
+    for (int tag = 0; tag < kRouletteButtonCount; ++tag) {
+        const RoButtonLook& button = g.look.buttons[tag];
+        Json::Value b;
+        b["look"] = kModes[static_cast<int>(button.mode)];
+        b["enabled"] = button.enabled;
+        table["buttons"].append(b);
+    }
+}

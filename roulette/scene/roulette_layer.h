@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/input.h"
+#include "frame/game_base_layer.h"
+#include "frame/screen_listeners.h"
+#include "roulette/rules/roulette_rules.h"
+#include "roulette/rules/roulette_view.h"
+
+#include <array>
+
+namespace eng {
+class Label;
+class Scene;
+class Sprite;
+} // namespace eng
+class RouletteTable;
+
+// The roulette table: the wheel layer (RouletteTable) that slides toward the wheel for a spin, the chip rack
+// the player drags chips from, the Rebet, Auto and Spin buttons, the history strip, the information popup and
+// the first-visit finger guide. The game itself is RouletteRules; this layer draws what the rules' look says,
+// runs the flights and the ball they ask for, reports back, and passes the frame's callbacks on.
+class RouletteLayer : public GameBaseLayer, public RouletteView {
+public:
+    static eng::Scene* createScene();
+    static RouletteLayer* create();
+
+    // --- CasinoBaseLayer --------------------------------------------------------------------------------
+    void pre_replaceScene() override;
+    void popup_visible(char type, bool closable) override;
+    void popup_disable() override;
+    void popupbtn_touched(int tag) override;
+    void lvlbtn_touched() override;
+
+    // --- ScreenInfo -------------------------------------------------------------------------------------
+    const char* screenName() const override { return "RouletteLayer"; }
+    int screenState() const override { return m_rules.game().gameState; }
+    int screenTick() const override { return m_rules.game().tick; }
+    void dumpScreen(Json::Value& out) const override;
+
+    // --- framework callbacks ----------------------------------------------------------------------------
+    void cb_RouletteTimer(float dt);
+    void cb_gamebtn_touched(eng::MenuItem* sender);
+    void cb_rouletteTable_call(int event);
+    void cb_keyPressed(int keyCode);
+    void cb_replaceTimer(float dt);
+    bool onTouchBegan(const eng::Touch& touch);
+    void onTouchMoved(const eng::Touch& touch);
+    void onTouchEnded(const eng::Touch& touch);
+    void onTouchCancelled(const eng::Touch& touch);
+    void update(float dt) override;
+
+    RouletteRules& rules() { return m_rules; }
+    const RouletteRules& rules() const { return m_rules; }
+    RouletteTable* table() const { return m_table; }
+
+    // --- RouletteView -----------------------------------------------------------------------------------
+    void chip_init() override;
+    void chip_set(int spot, std::int64_t amount) override;
+    void chip_move(int spot) override;
+    void chip_move_zone_dealer(int spot, bool report) override;
+    void chip_move_dealer_zone(int spot, std::int64_t amount, bool report) override;
+    void wheel_start(int pocket, int deflector) override;
+    void slide_board(bool out) override;
+    void move_history(bool open) override;
+    void playSound(const char* file) override;
+    void openPopup(int type, bool closable) override { popup_visible(static_cast<char>(type), closable); }
+    void closePopup() override { popup_disable(); }
+    bool isTopMenuEnabled() const override;
+    void setTopMenuEnabled(bool enabled) override;
+    void showMessageBar(int kind) override { setMessageBar(kind); }
+    void hideMessageBar() override;
+    void refreshBalance() override { view_user_ownmoney(); }
+    void showWin(std::int64_t amount, std::int64_t step) override;
+    int selectedChip() const override { return m_chipRack.selected(); }
+    void selectChip(int position) override { m_chipRack.selectChip(position); }
+    void enableChipRack(bool enable) override { reset_betChip_btn(enable); }
+    void showSelectedChipText() override { view_selectbetChipTxt(); }
+    void buildChipRack() override { setBettingChip(); }
+    void moveChipMark() override { setChipMark(); }
+    void startLevelUp() override { setLvlUp(); }
+    void applyNewGrade() override;
+    void leaveTable() override;
+
+protected:
+    RouletteLayer();
+    bool initTable();
+
+private:
+    // Building (roulette_layer_build.cpp).
+    void buildPictures();
+    void buildButtons();
+    void buildHistory();
+    void buildGuide();
+    void buildListeners();
+
+    // Mirroring the rules' look (roulette_layer_look.cpp).
+    void syncLook();
+    void syncButtons();
+    void syncHistory();
+    void syncGuide();
+    void startGuideLoop();
+    void showDraggedChip(int chip, eng::Vec2 finger);
+    void removeDraggedChip();
+
+    RouletteRules m_rules{*this};
+    ScreenListeners m_listeners;
+    RouletteTable* m_table = nullptr;
+
+    eng::Sprite* m_infoButton = nullptr;
+    eng::Sprite* m_infoPopup = nullptr;
+    eng::Sprite* m_history = nullptr;
+    std::array<eng::Label*, kHistorySize> m_historyLabels{};
+    eng::Label* m_chipCaption = nullptr;
+    eng::Label* m_totalLabel = nullptr;
+
+    eng::Menu* m_buttonMenu = nullptr;
+    std::array<eng::MenuItemImage*, kRouletteButtonCount> m_buttons{};
+    std::array<eng::Sprite*, kRouletteButtonCount> m_greyButtons{}; // Rebet and Spin only
+    bool m_spinPulsing = false;
+
+    eng::Sprite* m_dragChip = nullptr; // the chip picture under the finger
+    int m_dragChipIndex = -1;          // the rack position it shows
+    eng::Sprite* m_guideFinger = nullptr;
+    eng::Sprite* m_guideChip = nullptr;
+    bool m_guideLooping = false;
+
+    bool m_stripTouch = false; // the touch in progress began on the history strip
+    bool m_infoTouch = false;  // the touch in progress closes the information popup
+};
