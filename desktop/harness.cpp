@@ -22,6 +22,7 @@
 #include "host/host_backend.h"
 #include "host/host_callbacks.h"
 #include "state/player_state.h"
+#include "state/save_files.h"
 
 #include <json/writer.h>
 
@@ -31,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <thread>
 
 namespace {
@@ -80,6 +82,14 @@ int Harness::run() {
     } else {
         eng::Clock::get().useRealTime();
     }
+
+    // The phone stays silent when a save fails; here the player hears of it, once for each file.
+    auto reported = std::make_shared<std::set<std::string>>();
+    set_save_failure_report([reported](const std::string& path, const std::string& why) {
+        if (reported->insert(path).second)
+            std::fprintf(stderr, "lumaro: cannot save %s (%s); the game goes on without it\n", path.c_str(),
+                         why.c_str());
+    });
 
     auto log = std::make_shared<HostLog>();
     if (!options_.hostLog.empty()) {
@@ -181,11 +191,12 @@ int Harness::run() {
     host_set_frame_poster(nullptr);
     host_set_bitmap_receiver(nullptr);
     set_host_backend(nullptr);
+    set_save_failure_report(nullptr);
 
     if (status != kExitOk) {
         return status;
     }
-    if (writeFailed_) {
+    if (writeFailed_ || log->writeFailed()) {
         return kExitCannotRun;
     }
     return expectFailed_ ? kExitExpectFailed : kExitOk;

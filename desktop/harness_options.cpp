@@ -85,7 +85,8 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     cli.add_flag("--headless", headless, "no window: offscreen drawing, virtual clock, dummy audio");
     CLI::Option* framesOption = cli.add_option("--frames", frames, "frames to run when there is no script");
     cli.add_option("--script", script, "script of commands to run (- for standard input)");
-    cli.add_option("--clock", clock, "local start time of the virtual clock, YYYY-MM-DDTHH:MM:SS");
+    CLI::Option* clockOption =
+        cli.add_option("--clock", clock, "local start time of the virtual clock, YYYY-MM-DDTHH:MM:SS");
     CLI::Option* langOption = cli.add_option("--lang", lang, "language reported by the host (ko, zh-TW, ...)");
     cli.add_option("--host-log", hostLog, "write every host call and callback as a JSON line to FILE");
     cli.add_option("--host-missing", hostMissing, "host methods to leave out, separated by commas");
@@ -129,7 +130,7 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
         }
         o.frames = frames;
     }
-    if (!clock.empty()) {
+    if (clockOption->count() > 0) {
         std::time_t startTime = 0;
         if (!eng::Clock::parseLocal(clock.c_str(), startTime)) {
             return malformed("--clock must be a local time YYYY-MM-DDTHH:MM:SS, not '" + clock + "'");

@@ -126,4 +126,8 @@ void HostLog::record(std::string_view dir, std::string_view name, std::string_vi
     }
     out_ << formatLine(eng::Clock::get().monotonicSeconds(), dir, name, signature, args) << '\n';
     out_.flush();
+    if (!out_.good() && !failed_) {
+        failed_ = true;
+        std::fprintf(stderr, "lumaro: cannot write the host log\n");
+    }
 }

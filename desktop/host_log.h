@@ -18,6 +18,8 @@ public:
     // false when the file cannot be opened.
     bool open(const std::string& path);
     bool isOpen() const { return out_.is_open(); }
+    // A line could not be written (a full device): the log is incomplete.
+    bool writeFailed() const { return failed_; }
     void record(std::string_view dir, std::string_view name, std::string_view signature,
                 const std::vector<HostValue>& args);
 
@@ -28,4 +30,5 @@ public:
 private:
     std::mutex lock_;
     std::ofstream out_;
+    bool failed_ = false;
 };

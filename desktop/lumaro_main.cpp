@@ -5,6 +5,7 @@
 #include "desktop/script.h"
 #include "host/host_backend.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -18,6 +19,10 @@ bool readScript(const std::string& path, std::string& text) {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
         return true;
     }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return false; // a folder or a device is no script
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return false;
@@ -25,7 +30,7 @@ bool readScript(const std::string& path, std::string& text) {
     std::ostringstream content;
     content << in.rdbuf();
     text = content.str();
-    return true;
+    return !in.bad();
 }
 
 } // namespace

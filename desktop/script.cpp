@@ -2,6 +2,7 @@
 
 #include "host/host_callbacks.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -13,6 +14,14 @@ struct Tokens {
     std::vector<std::string> words;
     std::string error;
 };
+
+// A message quotes at most 200 characters of a bad line: its text and one word of it.
+constexpr std::size_t kQuotedLine = 160;
+constexpr std::size_t kQuotedWord = 40;
+
+std::string clipped(std::string_view text, std::size_t most) {
+    return text.size() <= most ? std::string(text) : std::string(text.substr(0, most)) + "...";
+}
 
 // Splits a line into words; an unquoted "#" ends the line.
 Tokens tokenize(std::string_view line) {
@@ -122,7 +131,7 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& cm
         }
     }
     if (known == nullptr) {
-        return "unknown command '" + verb + "'";
+        return "unknown command '" + clipped(verb, kQuotedWord) + "'";
     }
     cmd.op = known->op;
     const std::size_t argc = words.size() - 1;
@@ -136,7 +145,7 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& cm
             }
             std::optional<double> seconds = parseNumber(words[1]);
             if (!seconds) {
-                return "bad number '" + words[1] + "'";
+                return "bad number '" + clipped(words[1], kQuotedWord) + "'";
             }
             if (*seconds < 0 || *seconds > kMaxWaitSeconds) {
                 return "wait must be between 0 and 86400 seconds";
@@ -154,7 +163,7 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& cm
             std::optional<double> x = parseNumber(words[1]);
             std::optional<double> y = parseNumber(words[2]);
             if (!x || !y) {
-                return "bad number '" + (!x ? words[1] : words[2]) + "'";
+                return "bad number '" + clipped(!x ? words[1] : words[2], kQuotedWord) + "'";
             }
             cmd.point = {static_cast<float>(*x), static_cast<float>(*y)};
             return "";
@@ -193,7 +202,7 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& cm
                 }
             }
             if (method == nullptr) {
-                return "unknown host callback '" + cmd.name + "'";
+                return "unknown host callback '" + clipped(cmd.name, kQuotedWord) + "'";
             }
             const std::string kinds = parameterKinds(method->signature);
             if (kinds.size() != argc - 1) {
@@ -207,11 +216,11 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& cm
                 }
                 std::optional<long long> value = parseInteger(word);
                 if (!value) {
-                    return "bad integer '" + word + "'";
+                    return "bad integer '" + clipped(word, kQuotedWord) + "'";
                 }
                 if (kinds[k] == 'I' &&
                     (*value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())) {
-                    return "'" + word + "' does not fit a 32-bit integer";
+                    return "'" + clipped(word, kQuotedWord) + "' does not fit a 32-bit integer";
                 }
                 cmd.hostArgs.emplace_back(std::in_place_type<long long>, *value);
             }
@@ -241,6 +250,9 @@ ScriptParse parse_script(std::string_view text, const std::string& sourceName) {
 
         Tokens tokens = tokenize(line);
         std::string why = tokens.error;
+        if (line.find('\0') != std::string_view::npos) {
+            why = "a NUL byte in the line"; // no file or scene name holds one
+        }
         ScriptCommand cmd;
         if (why.empty() && tokens.words.empty()) {
             continue; // blank or comment
@@ -250,7 +262,9 @@ ScriptParse parse_script(std::string_view text, const std::string& sourceName) {
         }
         if (!why.empty()) {
             result.commands.clear();
-            result.error = sourceName + " line " + std::to_string(lineNumber) + ": " + why + ": " + std::string(line);
+            std::string shown = clipped(line, kQuotedLine);
+            std::replace(shown.begin(), shown.end(), '\0', ' ');
+            result.error = sourceName + " line " + std::to_string(lineNumber) + ": " + why + ": " + shown;
             return result;
         }
         cmd.line = lineNumber;

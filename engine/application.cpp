@@ -10,8 +10,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 namespace eng {
 
@@ -254,11 +256,34 @@ bool Application::savePng(const std::string& path) {
     if (s == nullptr) {
         return false;
     }
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) {
-        std::cerr << "[app] cannot write " << path << ": " << IMG_GetError() << "\n";
+    // Encoded in memory first: SDL's file stream does not report a write that the device refused.
+    std::vector<unsigned char> png;
+    SDL_RWops* sink = SDL_AllocRW();
+    bool ok = sink != nullptr;
+    if (ok) {
+        sink->hidden.unknown.data1 = &png;
+        sink->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+            auto* out = static_cast<std::vector<unsigned char>*>(ctx->hidden.unknown.data1);
+            const auto* bytes = static_cast<const unsigned char*>(data);
+            out->insert(out->end(), bytes, bytes + size * count);
+            return count;
+        };
+        sink->close = [](SDL_RWops* ctx) -> int {
+            SDL_FreeRW(ctx);
+            return 0;
+        };
+        ok = IMG_SavePNG_RW(s, sink, 1) == 0;
     }
     SDL_FreeSurface(s);
+    if (ok) {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ok = f != nullptr && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+        ok = f != nullptr && std::fflush(f) == 0 && ok;
+        ok = f != nullptr && std::fclose(f) == 0 && ok;
+    }
+    if (!ok) {
+        std::cerr << "[app] cannot write " << path << "\n";
+    }
     return ok;
 }
 

@@ -4,14 +4,13 @@
 #include "state/money.h"
 #include "state/player_state.h"
 
+#include "state/grades.h"
+#include "state/save_file_io.h"
+
 #include <array>
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <string_view>
-#include <unistd.h>
 
 std::string g_strInfoName;
 std::string g_strTimeInfoName;
@@ -28,79 +27,16 @@ void buildPath(std::string& path, std::string_view fileName) {
     }
 }
 
-// A file that exists but holds no valid record would be overwritten with the built-in values at launch. It is
-// renamed aside first, with a line in the log, so whatever it still holds can be recovered.
-void setAsideDamaged(const std::string& path, const char* why) {
-    const std::string aside = path + ".damaged";
-    if (::rename(path.c_str(), aside.c_str()) == 0) {
-        std::fprintf(stderr, "[state] %s is damaged (%s); kept as %s\n", path.c_str(), why, aside.c_str());
-    } else {
-        std::fprintf(stderr, "[state] %s is damaged (%s)\n", path.c_str(), why);
-    }
-}
-
-// Reads exactly size bytes from the start of the file; false when it cannot be opened or is shorter (a short
-// file is set aside as damaged).
 bool readRecord(const std::string& path, unsigned char* out, std::size_t size) {
-    if (path.empty()) {
-        return false;
-    }
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    std::size_t got = 0;
-    while (got < size) {
-        ssize_t n = ::read(fd, out + got, size - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (got != size) {
-        setAsideDamaged(path, "too short");
-        return false;
-    }
-    return true;
+    return read_record(path, out, size) == RecordRead::Read;
 }
 
-bool writeAll(int fd, const unsigned char* data, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// The record goes to a temporary file beside the old one, is flushed to the disk and then renamed over it: a
-// crash or a full disk during the write leaves the previous file whole.
 bool writeRecord(const std::string& path, const unsigned char* data, std::size_t size) {
-    if (path.empty()) {
-        return false;
-    }
-    std::string temp = path + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        return false;
-    }
-    bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-    }
-    return ok;
+    return write_record(path, data, size);
+}
+
+void setAsideDamaged(const std::string& path, const char* why) {
+    set_aside_damaged(path, why);
 }
 
 void putLittleEndian(unsigned char* out, std::int64_t value) {
@@ -130,7 +66,24 @@ void set_writable_directory(const std::string& dir) {
     g_strTimeInfoName.clear();
     g_strMoneyInfoName.clear();
     g_strUuidInfoName.clear();
+    forget_kept_files();
 }
+
+namespace {
+
+// The balance in "lumaroMoney.dat" when it holds one (it is read after the settings at launch), else the
+// balance in memory.
+std::int64_t stored_balance() {
+    std::array<unsigned char, kMoneyFileSize> record{};
+    if (peek_record(g_writableDirectory + "lumaroMoney.dat", record.data(), record.size())) {
+        const std::int64_t balance = getLittleEndian(record.data());
+        if (balance >= 0)
+            return balance;
+    }
+    return ex_lMyMoney;
+}
+
+} // namespace
 
 bool infoRead() {
     buildPath(g_strInfoName, "lumaro.dat");
@@ -138,14 +91,23 @@ bool infoRead() {
     if (!readRecord(g_strInfoName, record.data(), record.size())) {
         return false;
     }
-    // The grade and chip row index the chip table; a record outside it is damaged, not a setting.
-    int grade = static_cast<std::int8_t>(record[kInfoGrade]);
-    int chipRow = static_cast<std::int8_t>(record[kInfoChipRow]);
-    if (grade < 0 || grade > 5 || chipRow < 0 || chipRow > 2) {
-        setAsideDamaged(g_strInfoName, "grade or chip row out of range");
-        return false;
+    // The grade and chip row index the chip table. A byte outside it is repaired alone, so the sound switch and
+    // the counters survive: the grade is worked out again from the balance, the chip row becomes 1. What the
+    // file held is kept beside it.
+    const int grade = static_cast<std::int8_t>(record[kInfoGrade]);
+    const int chipRow = static_cast<std::int8_t>(record[kInfoChipRow]);
+    const bool badGrade = grade < 0 || grade > kTopGrade;
+    const bool badRow = chipRow < 0 || chipRow > 2;
+    if (badGrade || badRow) {
+        keep_damaged_copy(g_strInfoName, record.data(), record.size(), "grade or chip row out of range");
+        if (badGrade)
+            record[kInfoGrade] = static_cast<unsigned char>(grade_for_balance(stored_balance()));
+        if (badRow)
+            record[kInfoChipRow] = 1;
     }
     std::memcpy(ex_cInfo, record.data(), record.size());
+    if (badGrade || badRow)
+        infoWrite();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The four save files in the writable directory: raw little-endian images without header.
@@ -10,8 +11,9 @@
 // Each path is built by the file's read function; a write before its read in this process writes nothing and
 // returns false. A write goes to a temporary file in the same directory that is renamed over the old one, so a
 // failed write leaves the previous file whole. A read that cannot get the whole record returns false and leaves
-// the variable as it was; a file that exists but is too short or holds an impossible record is renamed to
-// "<name>.damaged" (and logged), so the fresh file written at launch does not destroy what it held.
+// the variable as it was; a file that exists but cannot be used is set aside as "<name>.damaged" (then
+// ".damaged.1" and on, never replacing one) and logged, so the fresh file written at launch does not destroy
+// what it held (save_file_io.h). A settings record with an impossible grade or chip row is repaired in place.
 
 inline constexpr int kInfoFileSize = 8;
 inline constexpr int kTimeFileSize = 14;
@@ -28,11 +30,12 @@ extern std::string g_strTimeInfoName;
 extern std::string g_strMoneyInfoName;
 extern std::string g_strUuidInfoName;
 
-bool infoRead(); // also refuses a record whose grade or chip row is out of range
+bool infoRead(); // repairs a grade (from the balance) or chip row (to 1) out of range, keeping the rest
+
 bool infoWrite();
 bool timeInfoRead();
 bool timeInfoWrite();
-bool moneyInfoRead();
+bool moneyInfoRead();  // refuses a negative balance
 bool moneyInfoWrite(); // writes, then reports the balance to the host (doMyMoney)
 bool uuidInforead();   // refuses a record whose id has no terminator
 bool uuidInfoWrite();  // makes a new id (M_Create_UUID) and writes it
@@ -40,3 +43,6 @@ bool uuidInfoWrite();  // makes a new id (M_Create_UUID) and writes it
 // Writes a new time-based user id, 36 upper-case hexadecimal characters and hyphens, and its terminator into
 // buffer (at least 37 bytes). Always true.
 bool M_Create_UUID(char* buffer);
+
+// Told of every save that could not be written (the phone stays silent; the desktop says so). Frame thread.
+void set_save_failure_report(std::function<void(const std::string& path, const std::string& why)> report);

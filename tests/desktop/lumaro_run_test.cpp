@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -103,9 +104,42 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 2: unknown command 'fly'"},
         StatusCase{"UnreadableScript", "--start demo --script /no/such/script", "", 2, "cannot read the script"},
         StatusCase{"UnknownFlag", "--start demo --wobble", "", 2, "wobble"},
+        StatusCase{"ScriptNamesAFolder", "--start demo --script /", "", 2, "cannot read the script"},
+        StatusCase{"EmptyClock", "--start demo --clock '' --frames 2", "", 2, "--clock"},
+        StatusCase{"ScreenshotOnAFullDevice", "--start demo --script -", "wait 0.1\nscreenshot /dev/full\n", 3,
+                   "cannot write the screenshot"},
+        StatusCase{"DumpOnAFullDevice", "--start demo --script -", "dump /dev/full\n", 3, "cannot write the dump"},
+        StatusCase{"HostLogOnAFullDevice", "--host-log /dev/full --script -", "wait 1\n", 3,
+                   "cannot write the host log"},
         StatusCase{"BadClock", "--start demo --clock tomorrow", "", 2, "--clock"},
         StatusCase{"FramesWithoutScript", "--start demo --frames 5", "", 0, "launch to first drawn frame"}),
     [](const ::testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LumaroRun, ANulInAFileNameIsAMalformedLine) {
+    EXPECT_EQ(run(data() + " --start demo --script -", std::string("wait 0.1\nscreenshot a\0b.png\n", 29)), 2);
+    EXPECT_NE(read("stderr.txt").find("line 2: a NUL byte"), std::string::npos) << read("stderr.txt");
+    EXPECT_FALSE(fs::exists(path("a")));
+}
+
+TEST_F(LumaroRun, AnErrorQuotesAtMostTwoHundredCharactersOfTheBadLine) {
+    const std::string word(5000, 'x');
+    EXPECT_EQ(run(data() + " --start demo --script -", "tap 1 " + word + "\n"), 2);
+    const std::string message = read("stderr.txt");
+    EXPECT_NE(message.find("line 1: bad number"), std::string::npos) << message;
+    EXPECT_LE(std::count(message.begin(), message.end(), 'x'), 200);
+}
+
+// The save folder is a file: nothing can be saved. The game runs, and says so once for each file.
+TEST_F(LumaroRun, SavesThatFailAreReportedOnceEach) {
+    write("data", "a file, not a folder");
+    EXPECT_EQ(run(data() + " --script -", "wait 2\nhost setCharge 1000\nwait 1\nhost setCharge 1000\nwait 1\n"), 0);
+    const std::string message = read("stderr.txt");
+    std::size_t lines = 0;
+    for (std::size_t at = message.find("cannot save " + path("data") + "/lumaroMoney.dat"); at != std::string::npos;
+         at = message.find("cannot save " + path("data") + "/lumaroMoney.dat", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << message;
+}
 
 TEST_F(LumaroRun, DemonstrationWritesA480By800Screenshot) {
     ASSERT_EQ(run(data() + " --start demo --frames 120 --screenshot '" + path("out.png") + "'"), 0)

@@ -4,7 +4,10 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <set>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -184,7 +187,7 @@ TEST_F(SaveFiles, DamagedFileIsKeptAsideWhenItIsRewritten) {
     const Case cases[] = {
         {"short balance", "lumaroMoney.dat", Bytes{0x40, 0x42, 0x0F}, moneyInfoRead, moneyInfoWrite},
         {"empty settings", "lumaro.dat", Bytes{}, infoRead, infoWrite},
-        {"grade out of range", "lumaro.dat", Bytes{0, 1, 0, 9, 1, 0, 0, 0}, infoRead, infoWrite},
+        {"negative balance", "lumaroMoney.dat", littleEndian(-1), moneyInfoRead, moneyInfoWrite},
         {"short time record", "lumaroTime.dat", Bytes{'1', '2', '2'}, timeInfoRead, timeInfoWrite},
         {"id without terminator", "lumaroUuid.dat", Bytes(38, 'A'), uuidInforead, uuidInfoWrite},
     };
@@ -219,21 +222,126 @@ TEST_F(SaveFiles, MissingFileFailsTheReadAndLeavesTheVariables) {
     }
 }
 
-TEST_F(SaveFiles, InfoRecordWithGradeOrChipRowOutsideTheTablesIsRefused) {
+// One impossible byte does not cost the player the sound switch, the review counter or the visit count: only
+// the bad field is repaired, and what the file held is kept beside it.
+TEST_F(SaveFiles, AnImpossibleGradeOrChipRowIsRepairedAloneAndTheOldRecordKept) {
     struct Case {
         std::int8_t grade, chipRow;
-        bool accepted;
+        std::int64_t storedBalance; // -1: no balance file
+        std::int8_t expectedGrade, expectedRow;
     };
-    const Case cases[] = {{0, 0, true}, {5, 2, true}, {6, 1, false}, {-1, 1, false}, {2, 3, false}, {2, -1, false}};
+    const Case cases[] = {{10, 1, 2000000, 2, 1},
+                          {-1, 2, -1, 0, 2},
+                          {2, 3, 2000000, 2, 1},
+                          {6, -1, 400000000, 5, 1},
+                          {5, 2, 100, 5, 2} /*good*/};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "grade " << int(c.grade) << " row " << int(c.chipRow));
         reset_player_state();
-        putFile("lumaro.dat",
-                Bytes{0, 1, 0, static_cast<std::uint8_t>(c.grade), static_cast<std::uint8_t>(c.chipRow), 0, 0, 0});
-        EXPECT_EQ(infoRead(), c.accepted);
-        EXPECT_EQ(ex_cInfo[kInfoGrade], c.accepted ? c.grade : 0);
-        EXPECT_EQ(ex_cInfo[kInfoChipRow], c.accepted ? c.chipRow : 1);
+        std::filesystem::remove(file("lumaro.dat.damaged"));
+        std::filesystem::remove(file("lumaroMoney.dat"));
+        if (c.storedBalance >= 0)
+            putFile("lumaroMoney.dat", littleEndian(c.storedBalance));
+        const Bytes record{7, 0, 3, static_cast<std::uint8_t>(c.grade), static_cast<std::uint8_t>(c.chipRow), 2, 1, 9};
+        putFile("lumaro.dat", record);
+        EXPECT_TRUE(infoRead());
+        const Bytes repaired{
+            7, 0, 3, static_cast<std::uint8_t>(c.expectedGrade), static_cast<std::uint8_t>(c.expectedRow), 2, 1, 9};
+        EXPECT_EQ(Bytes(ex_cInfo, ex_cInfo + 8), repaired);
+        EXPECT_EQ(bytesOf("lumaro.dat"), repaired);
+        const bool damaged = c.grade != c.expectedGrade || c.chipRow != c.expectedRow;
+        EXPECT_EQ(std::filesystem::exists(file("lumaro.dat.damaged")), damaged);
+        if (damaged) {
+            EXPECT_EQ(bytesOf("lumaro.dat.damaged"), record);
+        }
     }
+}
+
+TEST_F(SaveFiles, ANegativeBalanceIsADamagedRecord) {
+    for (std::int64_t balance : {std::int64_t{-1}, std::numeric_limits<std::int64_t>::min(), std::int64_t{-8327361}}) {
+        SCOPED_TRACE(balance);
+        std::filesystem::remove(file("lumaroMoney.dat.damaged"));
+        putFile("lumaroMoney.dat", littleEndian(balance));
+        ex_lMyMoney = 777;
+        EXPECT_FALSE(moneyInfoRead());
+        EXPECT_EQ(ex_lMyMoney, 777);
+        EXPECT_EQ(bytesOf("lumaroMoney.dat.damaged"), littleEndian(balance));
+        EXPECT_FALSE(std::filesystem::exists(file("lumaroMoney.dat")));
+    }
+}
+
+// Damaged files keep coming: every one is kept, none replaced, up to ten. A file that cannot be set aside
+// any more stays where it is and is not written over.
+TEST_F(SaveFiles, EveryDamagedCopyIsKeptUpToTenAndThenTheFileIsNotWrittenOver) {
+    ASSERT_FALSE(moneyInfoRead());
+    for (int n = 0; n < 10; ++n) {
+        putFile("lumaroMoney.dat", Bytes(static_cast<std::size_t>(n % 7), static_cast<std::uint8_t>(n)));
+        EXPECT_FALSE(moneyInfoRead());
+        EXPECT_TRUE(moneyInfoWrite());
+    }
+    for (int n = 0; n < 10; ++n) {
+        const std::string name = n == 0 ? "lumaroMoney.dat.damaged" : "lumaroMoney.dat.damaged." + std::to_string(n);
+        EXPECT_EQ(bytesOf(name), Bytes(static_cast<std::size_t>(n % 7), static_cast<std::uint8_t>(n))) << name;
+    }
+    const Bytes eleventh{1, 2, 3};
+    putFile("lumaroMoney.dat", eleventh);
+    EXPECT_FALSE(moneyInfoRead());
+    EXPECT_FALSE(moneyInfoWrite());
+    EXPECT_EQ(bytesOf("lumaroMoney.dat"), eleventh);
+    EXPECT_FALSE(std::filesystem::exists(file("lumaroMoney.dat.damaged.10")));
+}
+
+// A save path that is not a regular file is never opened for reading (a FIFO would hang the launch).
+TEST_F(SaveFiles, AFifoOrAFolderAtASavePathIsSetAsideWithoutWaitingOnIt) {
+    ASSERT_EQ(::mkfifo(file("lumaroMoney.dat").c_str(), 0600), 0);
+    std::filesystem::create_directory(file("lumaro.dat"));
+    EXPECT_FALSE(moneyInfoRead());
+    EXPECT_FALSE(infoRead());
+    EXPECT_TRUE(std::filesystem::is_fifo(file("lumaroMoney.dat.damaged")));
+    EXPECT_TRUE(std::filesystem::is_directory(file("lumaro.dat.damaged")));
+    EXPECT_TRUE(moneyInfoWrite());
+    EXPECT_TRUE(infoWrite());
+    EXPECT_TRUE(std::filesystem::is_regular_file(file("lumaroMoney.dat")));
+    EXPECT_TRUE(moneyInfoRead());
+}
+
+// A file that exists but cannot be opened (here a link that never ends) is not replaced by the defaults.
+TEST_F(SaveFiles, AnExistingFileThatCannotBeReadIsSetAsideNotOverwritten) {
+    std::filesystem::create_symlink("lumaroUuid.dat", file("lumaroUuid.dat"));
+    EXPECT_FALSE(uuidInforead());
+    EXPECT_TRUE(std::filesystem::is_symlink(file("lumaroUuid.dat.damaged")));
+    EXPECT_TRUE(uuidInfoWrite());
+    EXPECT_TRUE(uuidInforead());
+    if (::geteuid() != 0) { // permissions do not stop the superuser
+        putFile("lumaro.dat", Bytes{0, 0, 2, 1, 1, 0, 0, 0});
+        std::filesystem::permissions(file("lumaro.dat"), std::filesystem::perms::none);
+        EXPECT_FALSE(infoRead());
+        EXPECT_TRUE(std::filesystem::exists(file("lumaro.dat.damaged")));
+    }
+}
+
+TEST_F(SaveFiles, TemporaryFilesOfInterruptedSavesAreRemovedAndNothingElse) {
+    putFile("lumaroMoney.dat", littleEndian(5));
+    for (const char* name : {"lumaroMoney.dat.tmp", "lumaroMoney.dat.aB3xY9", "lumaroMoney.dat.keepme1",
+                             "lumaroMoney.dat.damaged", "notes.txt", "lumaro.dat.Q1w2E3"})
+        putFile(name, Bytes{1});
+    ASSERT_TRUE(moneyInfoRead());
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"lumaroMoney.dat", "lumaroMoney.dat.keepme1", "lumaroMoney.dat.damaged",
+                                            "notes.txt", "lumaro.dat.Q1w2E3"}));
+}
+
+TEST_F(SaveFiles, ASymlinkedSaveFileIsWrittenThroughToItsTarget) {
+    std::filesystem::create_directory(file("elsewhere"));
+    putFile("elsewhere/money", littleEndian(5));
+    std::filesystem::create_symlink("elsewhere/money", file("lumaroMoney.dat"));
+    ASSERT_TRUE(moneyInfoRead());
+    ex_lMyMoney = 6000000000LL;
+    EXPECT_TRUE(moneyInfoWrite());
+    EXPECT_TRUE(std::filesystem::is_symlink(file("lumaroMoney.dat")));
+    EXPECT_EQ(bytesOf("elsewhere/money"), littleEndian(6000000000LL));
 }
 
 TEST_F(SaveFiles, UuidRecordWithoutTerminatorIsRefused) {
@@ -295,12 +403,17 @@ TEST_F(SaveFiles, WriteIntoAVanishedDirectoryReportsFailure) {
     for (const SaveFileCase& c : allFiles()) {
         c.read();
     }
+    std::vector<std::string> reported;
+    set_save_failure_report([&reported](const std::string& path, const std::string&) { reported.push_back(path); });
     std::filesystem::remove_all(dir);
     std::ofstream(dir) << "not a directory";
     for (const SaveFileCase& c : allFiles()) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(c.write());
+        ASSERT_FALSE(reported.empty());
+        EXPECT_EQ(reported.back(), file(c.name).string());
     }
+    set_save_failure_report(nullptr);
 }
 
 } // namespace
