@@ -278,7 +278,6 @@ void BaccaratRules::next_coup() {
 void BaccaratRules::state_reshuffle() {
     if (t_.tick == 5) {
         t_.history.clear();
-        t_.look.shoeCardShown = false;
         view_.startShuffleLoop();
     }
 }

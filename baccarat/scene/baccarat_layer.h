@@ -1,0 +1,163 @@
+#pragma once
+
+#include "baccarat/rules/baccarat_rules.h"
+#include "baccarat/rules/baccarat_view.h"
+#include "frame/game_base_layer.h"
+#include "frame/screen_listeners.h"
+
+#include <array>
+
+namespace eng {
+class Label;
+class Scene;
+class Sprite;
+} // namespace eng
+
+// The baccarat table: five seats, the Player, Banker and Tie zones, the shoe, the history board, Rebet and Deal
+// and the chip rack. The game itself is BaccaratRules; this layer draws what the rules' look says, flies the
+// cards and chips the rules ask for and tells the rules when they land, and passes the frame's callbacks on.
+class BaccaratLayer : public GameBaseLayer, public BaccaratView {
+public:
+    static eng::Scene* createScene();
+    static BaccaratLayer* create();
+
+    // --- CasinoBaseLayer --------------------------------------------------------------------------------
+    void pre_replaceScene() override;
+    void popup_visible(char type, bool closable) override;
+    void popup_disable() override;
+    void popupbtn_touched(int tag) override;
+    void lvlbtn_touched() override;
+
+    // --- ScreenInfo -------------------------------------------------------------------------------------
+    const char* screenName() const override { return "BaccaratLayer"; }
+    int screenState() const override { return m_rules.table().gameState; }
+    int screenTick() const override { return m_rules.table().tick; }
+    void dumpScreen(Json::Value& out) const override;
+
+    // --- framework callbacks ----------------------------------------------------------------------------
+    void cb_BaccaratTimer(float dt);
+    void cb_gamebtn_touched(eng::MenuItem* sender);
+    void cb_keyPressed(int keyCode);
+    void cb_replaceTimer(float dt);
+    void update(float dt) override;
+
+    BaccaratRules& rules() { return m_rules; }
+    const BaccaratRules& rules() const { return m_rules; }
+
+    // --- BaccaratView -----------------------------------------------------------------------------------
+    void flyCard(const BaccaratCardFlight& flight) override;
+    void flyChips(const BaccaratChipFlight& flight) override;
+    void moveHistoryBoard(bool open) override;
+    void startShuffleLoop() override;
+    void stopShuffleLoop() override;
+    void prepareCards(const std::int8_t codes[6]) override;
+    void seatChanged(int seat) override;
+    void playSound(const char* file) override;
+    void stopSounds() override;
+    void openPopup(int type, bool closable) override { popup_visible(static_cast<char>(type), closable); }
+    void closePopup() override { popup_disable(); }
+    bool isTopMenuEnabled() const override;
+    void setTopMenuEnabled(bool enabled) override;
+    void showMessageBar(int kind) override { setMessageBar(kind); }
+    void hideMessageBar() override;
+    void refreshBalance() override { view_user_ownmoney(); }
+    void showWin(std::int64_t amount, std::int64_t step) override;
+    int selectedChip() const override { return m_chipRack.selected(); }
+    void enableChipRack(bool enable) override { reset_betChip_btn(enable); }
+    void showSelectedChipText() override { view_selectbetChipTxt(); }
+    void buildChipRack() override { setBettingChip(); }
+    void moveChipMark() override { setChipMark(); }
+    void startLevelUp() override { setLvlUp(); }
+    void applyNewGrade() override;
+    void rebuildDealer() override;
+    void leaveTable() override;
+
+    // Places, for the touch areas and the tests: the seat's panel, its chips on a zone, the k-th card's place.
+    eng::Vec2 panelPlace(int seat) const;
+    eng::Vec2 chipPlace(int seat, int zone) const;
+    eng::Vec2 cardPlace(int side, int index, bool moved) const;
+
+protected:
+    BaccaratLayer();
+    ~BaccaratLayer() override;
+    bool initTable();
+
+private:
+    // Building (baccarat_layer_build.cpp).
+    void buildTable();
+    void buildSeats();
+    void buildButtons();
+    void buildZones();
+    void buildHistory();
+    void buildGuides();
+
+    // Mirroring the rules' look (baccarat_layer_look.cpp).
+    void syncLook();
+    void syncButtons();
+    void syncZones();
+    void syncSeats();
+    void syncStacks();
+    void syncCards();
+    void syncHistory();
+    void syncGuides();
+    void moveSearchPicture(int tick);
+
+    // Flights (baccarat_layer_flights.cpp).
+    eng::Node* makeChipStack(std::int64_t amount, eng::Vec2 at, int z);
+    void landCard(const BaccaratCardFlight& flight);
+    void flyPayoutHome(const BaccaratChipFlight& flight, eng::Node* payout);
+
+    // Touches (baccarat_layer.cpp).
+    int touchArea(eng::Vec2 location) const;
+    bool onTouchBegan(const eng::Touch& touch);
+    void onTouchEnded(const eng::Touch& touch);
+
+    BaccaratRules m_rules{*this};
+    ScreenListeners m_listeners;
+    bool m_leaving = false;
+    int m_touchArea = -1;
+
+    // The table.
+    eng::Sprite* m_dealer = nullptr;
+    eng::Label* m_remainLabel = nullptr;
+    eng::Sprite* m_flyingCard = nullptr;
+    eng::Sprite* m_shoeCard = nullptr;
+    std::array<eng::Label*, 2> m_totals{};
+    eng::Label* m_betCaption = nullptr;
+    eng::Label* m_totalLabel = nullptr;
+    std::array<eng::Sprite*, 3> m_zoneMarkers{};
+    std::array<bool, 3> m_zoneMarkerShown{};
+    eng::Sprite* m_winGlow = nullptr;
+    eng::Sprite* m_winBanner = nullptr;
+    std::int8_t m_winnerShown = 0;
+
+    // Buttons and their grey copies, by tag.
+    eng::Menu* m_buttonMenu = nullptr;
+    std::array<eng::MenuItemImage*, kBacButtonCount> m_buttons{};
+    std::array<eng::Sprite*, kBacButtonCount> m_greyButtons{};
+    bool m_dealPulsing = false;
+
+    // Seats.
+    std::array<eng::Sprite*, kBacSeatCount> m_panels{};
+    std::array<eng::Label*, kBacSeatCount> m_betLabels{};
+    std::array<eng::Sprite*, kBacSeatCount> m_betPlates{};
+    std::array<eng::Sprite*, kBacSeatCount> m_bubbles{};
+    std::array<std::int8_t, kBacSeatCount> m_bubbleShown{};
+
+    // Chips lying on the table by seat and zone, and what they show.
+    eng::Sprite* m_stacks[kBacSeatCount][kZoneCount] = {};
+    std::int64_t m_stackAmounts[kBacSeatCount][kZoneCount] = {};
+
+    // The coup's six card faces, by the order of dealing, and whether the player's two moved left.
+    std::array<eng::Sprite*, kCoupCards> m_cards{};
+    std::array<eng::Vec2, kCoupCards> m_cardPlaces{};
+    std::int8_t m_cardsShown = 0;
+
+    // The history board and its markers.
+    eng::Sprite* m_history = nullptr;
+    std::array<std::array<eng::Sprite*, 3>, kHistoryCells> m_cells{};
+
+    // Guides.
+    std::array<eng::Sprite*, 3> m_fingers{};
+    eng::Sprite* m_search[2] = {};
+};
