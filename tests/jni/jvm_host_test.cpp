@@ -3,6 +3,10 @@
 
 #include "jvm_run.h"
 
+#if LUMARO_HAS_LOOPBACK_HTTP
+#include "tools/loopback_http/loopback_server.h"
+#endif
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -60,11 +64,19 @@ TEST(JvmThrowingHost, EveryExceptionIsClearedAndReportedOnce) {
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_THAT(run.jniComplaints(), IsEmpty());
     EXPECT_GT(run.calls("ump_getConsentProcessEnd").size(), 10u);
-    for (const char* method : {"ump_consentRequest", "doTitle", "ump_getConsentProcessEnd", "doMyMoney"}) {
-        EXPECT_EQ(run.calls(method).empty(), false) << method;
-        EXPECT_EQ(linesSaying(run.err, std::string("[jni] the host's ") + method + " threw"), 1u) << method;
+    std::set<std::string> called;
+    for (const Json::Value& line : run.record) {
+        if (line["dir"].asString() == "call") {
+            called.insert(line["name"].asString());
+        }
     }
-    EXPECT_EQ(linesSaying(run.err, "java.lang.IllegalStateException: the host failed in"), 4u);
+    for (const char* method : {"ump_consentRequest", "doTitle", "ump_getConsentProcessEnd", "doMyMoney"}) {
+        EXPECT_EQ(called.count(method), 1u) << method;
+    }
+    for (const std::string& method : called) {
+        EXPECT_EQ(linesSaying(run.err, "[jni] the host's " + method + " threw"), 1u) << method;
+    }
+    EXPECT_EQ(linesSaying(run.err, "java.lang.IllegalStateException: the host failed in"), called.size());
 
     const Json::Value logo = sandbox.json("logo.json");
     EXPECT_EQ(logo["scene"].asString(), "LogoLayer");
@@ -168,5 +180,47 @@ INSTANTIATE_TEST_SUITE_P(
                  "NativeMoreSet,null,s:webp,s:US,s:com.velstra.lumaro,empty,0,0;NativeInstallPackage,null", 1, "",
                  false}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.what); });
+
+#if LUMARO_HAS_LOOPBACK_HTTP
+// The more-games class's callbacks reach the catalogue: the settings start the main catalogue's request from
+// the server given by --catalogue, and a null text among them leaves the catalogue alone.
+struct MoreGamesCall {
+    const char* what;
+    const char* calls;
+    int mainRequests;
+};
+
+void PrintTo(const MoreGamesCall& c, std::ostream* out) {
+    *out << c.calls;
+}
+
+class JvmMoreGames : public ::testing::TestWithParam<MoreGamesCall> {};
+
+TEST_P(JvmMoreGames, SettingsFromTheHostAskForTheCatalogue) {
+    loopback::Server server;
+    ASSERT_TRUE(server.listening());
+    server.answer("/moregame/main.json", {404, "", {}, false, false});
+    JvmSandbox sandbox;
+    const JvmOutcome run =
+        sandbox.run("wait 1\n", {LUMARO_HOST_JAR_FULL,
+                                 {"lumaro.scenario=inputs", std::string("lumaro.inputs=") + GetParam().calls},
+                                 {"--catalogue", server.base() + "/"}});
+    server.stop();
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_THAT(run.jniComplaints(), IsEmpty());
+    EXPECT_EQ(run.err.find("[jni]"), std::string::npos) << run.err;
+    EXPECT_EQ(server.requestCount("/moregame/main.json"), GetParam().mainRequests);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Callbacks, JvmMoreGames,
+    ::testing::Values(MoreGamesCall{"SettingsAskForTheMainCatalogue",
+                                    "NativeInstallPackage,s:com.velstra.other;"
+                                    "NativeMoreSet,s:AOS_PACKAGE,s:webp,s:KR,s:com.velstra.lumaro,s:velstra,0,0",
+                                    1},
+                      MoreGamesCall{"ANullTextLeavesTheCatalogueAlone",
+                                    "NativeMoreSet,s:AOS_PACKAGE,s:webp,null,s:com.velstra.lumaro,s:velstra,0,0", 0}),
+    [](const ::testing::TestParamInfo<MoreGamesCall>& info) { return std::string(info.param.what); });
+#endif
 
 } // namespace
