@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -263,6 +265,19 @@ TEST(BlackjackSettlement, LargestDoubledSplitAndBlackjackWinsAtTheTopGradeAreExa
         EXPECT_EQ(h.saved_money(), ex_lMyMoney) << c.name;
         EXPECT_EQ(h.reported_money(), ex_lMyMoney) << c.name;
     }
+}
+
+// A win on a balance near the top of the 64-bit range stops at the top instead of wrapping below zero.
+TEST(BlackjackSettlement, AWinPastTheTopOfTheBalanceStopsThere) {
+    constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+    BlackjackHarness h(kTop - 500, 5, 0);
+    h.open_table();
+    h.arrange_deal(with_user("T9"), "T7");
+    h.bet_and_deal(1000000);
+    play_to_end(h, {});
+    EXPECT_EQ(ex_lMyMoney, kTop);
+    EXPECT_EQ(h.saved_money(), kTop);
+    EXPECT_EQ(h.reported_money(), kTop);
 }
 
 TEST(BlackjackSettlement, BlackjackPayoutIsExactForLargeStakes) {

@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(HostCallbacks, PurchaseCreditsSavesAndReports) {
-    for (int chips : {50000, -300}) { // the sign of a purchase is not looked at
+    for (int chips : {50000, -300}) { // a revoked purchase (negative) takes its chips back
         SCOPED_TRACE(chips);
         ex_cCharge = 0;
         std::int64_t before = ex_lMyMoney;
@@ -102,6 +102,23 @@ TEST_F(HostCallbacks, CreditAtTheTopOfTheRangeStopsThere) {
     ex_lMyMoney = std::numeric_limits<std::int64_t>::max() - 10;
     setCharge(1000);
     EXPECT_EQ(ex_lMyMoney, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(savedBalance(), std::numeric_limits<std::int64_t>::max());
+}
+
+// A revoked purchase takes its chips back, but never below zero; a cloud balance below zero is no balance.
+TEST_F(HostCallbacks, NoCallbackLeavesTheBalanceBelowZero) {
+    ex_lMyMoney = 3000;
+    setCharge(-5000);
+    EXPECT_EQ(ex_lMyMoney, 0);
+    EXPECT_EQ(savedBalance(), 0);
+    EXPECT_EQ(host->callsNamed("doMyMoney").back().args, std::vector<HostValue>{HostValue(0LL)});
+    setCharge(std::numeric_limits<int>::min());
+    EXPECT_EQ(ex_lMyMoney, 0);
+    ex_lCloudMoney = 0;
+    for (long long cloud : {-1LL, std::numeric_limits<long long>::min()}) {
+        setMyMoney(cloud);
+        EXPECT_EQ(ex_lCloudMoney, 0) << cloud;
+    }
 }
 
 TEST_F(HostCallbacks, PlainValuesTakeTheLowBitsWhereNamed) {
