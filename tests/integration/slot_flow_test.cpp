@@ -154,6 +154,10 @@ std::unique_ptr<LumaroSandbox> SlotVisit::sandbox_;
 RunOutcome SlotVisit::outcome_;
 std::vector<MachineView> SlotVisit::steps_;
 
+TEST_F(SlotVisit, FindsEveryPictureSheetAndSound) {
+    EXPECT_THAT(outcome_.missingAssets(), ::testing::IsEmpty()) << outcome_.err;
+}
+
 TEST_F(SlotVisit, OpensOnTheClassPopupThenBetsThreeDoubledLines) {
     const MachineView entered = dumped("entered.json");
     EXPECT_EQ(entered.state, 1);
