@@ -33,7 +33,7 @@ struct Grid {
     float centreY; // above the visible area's centre
 };
 constexpr Grid kRowGrid{6, 2, 76, 72, 58, 40};
-constexpr Grid kColumnGrid{3, 4, 140, 128, 100, 40};
+constexpr Grid kColumnGrid{3, 4, 132, 120, 96, -10};
 
 // Scales a node so its larger side is `side` points.
 void fitTo(eng::Node* node, float side) {
@@ -125,7 +125,7 @@ void MoreLayer::buildIcons() {
         if (m_icons[i].installed == 1) {
             eng::Sprite* mark = picture(kInstalledMark);
             fitTo(mark, grid.icon * 0.5f);
-            mark->setPosition(x + grid.icon * 0.32f, y - grid.icon * 0.32f);
+            mark->setPosition(x + grid.icon * 0.32f, y + grid.icon * 0.32f); // the top right corner
             addChild(mark, 20);
         }
     }

@@ -153,6 +153,25 @@ TEST_F(DesktopHostTest, StartCallbacksSelectTheLanguageAndFillThePrices) {
     }
 }
 
+TEST_F(DesktopHostTest, MoreGamesSettingsNameAndroidWebpTheCountryAndTheAppsOwnId) {
+    std::vector<MoreGamesSettings> sent;
+    host_set_more_games_receivers([&sent](const MoreGamesSettings& s) { sent.push_back(s); }, nullptr);
+    host->sendMoreGamesSettings({"ko", "ko_KR"});
+    host->sendMoreGamesSettings({"ja", "ja"});
+    host->sendMoreGamesSettings({"zh", "zh_TW"});
+    host_set_more_games_receivers(nullptr, nullptr);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].storeKey, "AOS_PACKAGE");
+    EXPECT_EQ(sent[0].pictureType, "webp");
+    EXPECT_EQ(sent[0].ownId, "com.velstra.lumaro");
+    EXPECT_FALSE(sent[0].extra.empty());
+    EXPECT_EQ(sent[0].orientation, 0);
+    EXPECT_EQ(sent[0].noFirstOffer, 0);
+    EXPECT_EQ(sent[0].country, "KR");
+    EXPECT_EQ(sent[1].country, "JP") << "a language without a region reports its home country";
+    EXPECT_EQ(sent[2].country, "TW");
+}
+
 TEST_F(DesktopHostTest, BadCallbackIsRefusedWithAReason) {
     std::string why;
     EXPECT_FALSE(host->deliverCallback("setCharge", {}, &why));

@@ -76,7 +76,9 @@ TEST(HarnessOptions, ReadsEveryFlag) {
                                         "1.5",
                                         "--start",
                                         "demo",
-                                        "--host-rewards"});
+                                        "--host-rewards",
+                                        "--catalogue",
+                                        "http://127.0.0.1:8123/"});
     ASSERT_EQ(parsed.outcome, HarnessOptionsParse::Outcome::Run) << parsed.message;
     const HarnessOptions& o = parsed.options;
     EXPECT_EQ(o.dataDir, "D");
@@ -99,6 +101,7 @@ TEST(HarnessOptions, ReadsEveryFlag) {
     EXPECT_FLOAT_EQ(o.scale, 1.5f);
     EXPECT_EQ(o.start, StartScene::Demo);
     EXPECT_TRUE(o.hostRewards);
+    EXPECT_EQ(o.catalogue, "http://127.0.0.1:8123/");
 }
 
 class HarnessBadFlag : public ::testing::TestWithParam<std::vector<const char*>> {};
@@ -119,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<const char*>{"--lang", "korean"}, std::vector<const char*>{"--lang", "zh-"},
                       std::vector<const char*>{"--host-missing", "doTitle,doNothing"},
                       std::vector<const char*>{"--scale", "0"}, std::vector<const char*>{"--start", "title"},
-                      std::vector<const char*>{"stray"}));
+                      std::vector<const char*>{"--catalogue", "file:///srv/moregame"},
+                      std::vector<const char*>{"--catalogue", "127.0.0.1:8123"}, std::vector<const char*>{"stray"}));
 
 TEST(HarnessOptions, HelpEndsWithStatusZero) {
     HarnessOptionsParse parsed = parse({"--help"});

@@ -68,4 +68,14 @@ TEST(HostLanguageEnvironment, EveryLinuxLocaleOfTheSixteenLanguagesSelectsItsTex
     }
 }
 
+TEST(HostCountry, IsTheRegionElseTheLanguagesHomeCountry) {
+    const std::pair<HostLanguage, std::string> cases[] = {
+        {{"ko", "ko_KR"}, "KR"}, {{"pt", "pt_PT"}, "PT"}, {{"ko", "ko"}, "KR"},    {{"en", "en"}, "US"},
+        {{"in", "in"}, "ID"},    {{"nl", "nl"}, "NL"},    {{"zh", "zh_TW"}, "TW"},
+    };
+    for (const auto& [language, country] : cases) {
+        EXPECT_EQ(host_country(language), country) << language.locale;
+    }
+}
+
 } // namespace

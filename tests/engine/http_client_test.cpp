@@ -150,6 +150,23 @@ TEST_F(Http, OnlyWebAddressesAreFetched) {
     }
 }
 
+TEST_F(Http, AnswerPastItsSizeLimitIsDropped) {
+    for (std::size_t limit : {std::size_t(8), std::size_t(17)}) {
+        std::optional<HttpResponse> got;
+        HttpLimits limits;
+        limits.maxBodyBytes = limit;
+        HttpClient::get().get(
+            server_.url("/hello"), [&got](const HttpResponse& r) { got = r; }, limits);
+        HttpClient::get().shutdown();
+        Director::get().mainLoopStep(1.0f / 60);
+        ASSERT_TRUE(got.has_value());
+        const bool fits = limit >= 17; // the body is {"games":[1,2,3]}
+        EXPECT_EQ(got->succeeded, fits) << limit;
+        EXPECT_EQ(got->body.size(), fits ? 17u : 0u) << limit;
+        EXPECT_EQ(got->error, fits ? "" : "answer too large") << limit;
+    }
+}
+
 TEST_F(Http, AnswersComeInTheOrderAsked) {
     std::vector<long> order;
     HttpClient::get().get(server_.url("/hello"), [&order](const HttpResponse& r) { order.push_back(r.status); });

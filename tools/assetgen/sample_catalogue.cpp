@@ -98,8 +98,8 @@ void drawBackground(const Canvas& c, bool rows) {
     drawText(c, "from the makers of Lumaro", w / 2, 112, line);
     // The board the icons sit on.
     cairo_t* cr = c.cr();
-    const double boardTop = rows ? 250 : 100;
-    const double boardHeight = rows ? 220 : 580;
+    const double boardTop = rows ? 250 : 140;
+    const double boardHeight = rows ? 220 : 540;
     roundedRect(cr, 8, boardTop, w - 16, boardHeight, 18);
     setColor(cr, hex(0x000000, 0.35));
     cairo_fill_preserve(cr);
