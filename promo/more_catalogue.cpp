@@ -18,6 +18,9 @@ std::optional<Json::Value> parseObject(std::string_view text) {
     if (text.size() > kMaxTextBytes) {
         return std::nullopt;
     }
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        text.remove_prefix(3); // a byte-order mark some servers put before UTF-8 texts
+    }
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
     builder["stackLimit"] = kMaxNesting;

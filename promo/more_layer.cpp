@@ -63,9 +63,11 @@ bool MoreLayer::init() {
     m_bHaveList = manager->getIconlist(m_icons, m_pictures);
     m_menu = eng::Menu::create();
     addChild(m_menu, 10);
-    buildBackground();
-    buildIcons();
-    buildButtons();
+    if (m_bHaveList) { // the catalogue is ready whenever the screen is offered; otherwise only back leaves
+        buildBackground();
+        buildIcons();
+        buildButtons();
+    }
     m_listeners.addKey(this, [this](int keyCode) { cb_keyPressed(keyCode); });
     return true;
 }
@@ -95,9 +97,6 @@ void MoreLayer::buildBackground() {
 }
 
 void MoreLayer::buildIcons() {
-    if (!m_bHaveList) {
-        return;
-    }
     const eng::Director& director = eng::Director::get();
     const eng::Size size = director.getVisibleSize();
     const eng::Vec2 origin = director.getVisibleOrigin();

@@ -77,6 +77,7 @@ TEST(CatalogueText, AnythingButOneJsonObjectGivesNothing) {
         EXPECT_FALSE(parse_category_catalogue(text).has_value()) << text;
     }
     EXPECT_TRUE(parse_category_catalogue("{}").has_value());
+    EXPECT_TRUE(parse_category_catalogue("\xEF\xBB\xBF{\"RATE\": 5}\n").has_value()) << "after a byte-order mark";
 }
 
 TEST(CategoryCatalogue, MembersOfTheWrongTypeCountAsAbsent) {

@@ -199,6 +199,18 @@ TEST_F(MoreLayerTest, StartCloseAndTheBackKeyLeaveForTheTitle) {
     EXPECT_TRUE(host->callsNamed("doGameCall").empty());
 }
 
+TEST_F(MoreLayerTest, MadeWithoutAReadyCatalogueItShowsNothingAndBackLeaves) {
+    eng::AssetLog::get().clear();
+    ASSERT_TRUE(replace_screen(Screen::MoreGames));
+    frames(1);
+    ASSERT_EQ(front(), "MoreLayer");
+    EXPECT_TRUE(eng::AssetLog::get().missing().empty());
+    eng::Director::get().getEventDispatcher().dispatchKey(eng::KeyBack, true);
+    eng::Director::get().getEventDispatcher().dispatchKey(eng::KeyBack, false);
+    frames(2);
+    EXPECT_EQ(front(), "TitleLayer");
+}
+
 TEST_F(MoreLayerTest, HostCallbacksReachTheCatalogue) {
     serve(category(12));
     std::string error;
