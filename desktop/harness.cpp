@@ -15,6 +15,7 @@
 #include "engine/director.h"
 #include "engine/file_system.h"
 #include "engine/font_library.h"
+#include "engine/http_client.h"
 #include "engine/input.h"
 #include "engine/ref.h"
 #include "engine/sprite_frame.h"
@@ -39,6 +40,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kFramesWithoutScript = 120;
+constexpr std::chrono::milliseconds kNetworkTimePerFrame{25};
 
 double steadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -203,6 +205,12 @@ int Harness::run() {
 }
 
 bool Harness::frame() {
+    if (options_.headless) {
+        // The virtual clock runs far ahead of the real one: each frame gives the network a little real time,
+        // so that a server that answers at once is as quick in frames as on a phone, and one that stalls
+        // costs no more than this per frame.
+        eng::HttpClient::get().waitIdle(kNetworkTimePerFrame);
+    }
     host_->deliverDue();
     const double began = steadySeconds();
     const bool running = app_->step();

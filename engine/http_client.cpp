@@ -177,6 +177,12 @@ void HttpClient::get(const std::string& url, std::function<void(const HttpRespon
     w.wake.notify_one();
 }
 
+bool HttpClient::waitIdle(std::chrono::milliseconds limit) {
+    Worker& w = worker();
+    std::unique_lock<std::mutex> guard(w.lock);
+    return w.idle.wait_for(guard, limit, [&w] { return w.queue.empty() && !w.busy; });
+}
+
 void HttpClient::shutdown() {
     Worker& w = worker();
     std::unique_lock<std::mutex> guard(w.lock);

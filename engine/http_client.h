@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -32,6 +33,9 @@ public:
     void get(const std::string& url, std::function<void(const HttpResponse&)> onDone, const HttpLimits& limits);
     // Waits for the worker to finish what it has (shutdown and tests).
     void shutdown();
+    // Waits at most `limit` for the worker to finish what it has; true when it has. Headless runs, whose
+    // clock runs ahead of the real one, give the network this much real time per frame.
+    bool waitIdle(std::chrono::milliseconds limit);
 };
 
 } // namespace eng

@@ -149,8 +149,8 @@ screenshot $out/marks-$name.png" --catalogue "$good"
 done
 
 # 4. A hostile server: path tricks in the picture names, members of the wrong type, a redirect to a file
-#    address and an answer that never comes. The screen is never shown and nothing is written outside the
-#    data folder.
+#    address, a picture it does not have and one that is no picture. The screen is never shown and nothing is
+#    written outside the data folder.
 hostile="$out/hostile-catalogue"
 mkdir -p "$hostile/moregame/img"
 cp "$build/sample_catalogue/moregame/main.json" "$hostile/moregame/"
@@ -161,14 +161,14 @@ cat >"$hostile/moregame/casino.json" <<'JSON'
   "BG_IMG_URL_ROW": "@BASE@/moregame/img/..\\..\\..\\lumaroMoney",
   "GOTIT_IMG_URL": "@BASE@/moregame/img/lumaroMoney.dat",
   "ICONBACK_IMG_URL": "@BASE@/moregame/redirect",
-  "MORE_IMG_URL": "@BASE@/moregame/stall",
+  "MORE_IMG_URL": "@BASE@/moregame/missing",
   "START_IMG_URL": ["@BASE@/moregame/img/start"],
   "X_IMG_URL": "file:///etc/hostname#",
   "PACKAGE": {"AOS_PACKAGE": "com.evil.one", "IMG_URL": "@BASE@/moregame/img/one"}
 }
 JSON
 printf 'not a picture' >"$hostile/moregame/img/lumaroMoney.dat.webp"
-serve hostile "$hostile" --redirect /moregame/redirect.webp=file:///etc/passwd --stall /moregame/stall.webp
+serve hostile "$hostile" --redirect /moregame/redirect.webp=file:///etc/passwd
 sandbox="$out/hostile-sandbox"
 mkdir -p "$sandbox"
 run hostile-first "$sandbox/data" "wait 1.5

@@ -167,6 +167,16 @@ TEST_F(Http, AnswerPastItsSizeLimitIsDropped) {
     }
 }
 
+TEST_F(Http, WaitingForTheWorkerEndsWhenItIsIdle) {
+    EXPECT_TRUE(HttpClient::get().waitIdle(std::chrono::milliseconds(0))) << "nothing asked, nothing to wait for";
+    std::optional<long> status;
+    HttpClient::get().get(server_.url("/hello"), [&status](const HttpResponse& r) { status = r.status; });
+    EXPECT_TRUE(HttpClient::get().waitIdle(std::chrono::seconds(10)));
+    EXPECT_FALSE(status.has_value()) << "the answer waits for the frame";
+    Director::get().mainLoopStep(1.0f / 60);
+    EXPECT_EQ(status, 200);
+}
+
 TEST_F(Http, AnswersComeInTheOrderAsked) {
     std::vector<long> order;
     HttpClient::get().get(server_.url("/hello"), [&order](const HttpResponse& r) { order.push_back(r.status); });
