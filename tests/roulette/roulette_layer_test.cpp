@@ -1,0 +1,236 @@
+#include "app/scene_flow.h"
+#include "app/screen_info.h"
+#include "engine/director.h"
+#include "engine/file_system.h"
+#include "engine/font_library.h"
+#include "engine/input.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "engine/sprite_frame.h"
+#include "engine/texture.h"
+#include "roulette/rules/roulette_places.h"
+#include "roulette/scene/roulette_layer.h"
+#include "roulette/scene/roulette_table.h"
+#include "state/game_clock.h"
+#include "state/grades.h"
+#include "state/money.h"
+#include "state/player_state.h"
+#include "state/save_files.h"
+
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+// A screen the table hands over to, standing in for the real one.
+class StandIn : public eng::Layer, public ScreenInfo {
+public:
+    explicit StandIn(std::string name) : m_name(std::move(name)) {}
+    const char* screenName() const override { return m_name.c_str(); }
+
+private:
+    std::string m_name;
+};
+
+// The real table in a running scene: fresh player state and save files, the generated resources, a clock
+// that moves with the frames, and stand-ins for the screens it leaves to.
+class RouletteScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_player_state();
+        stakes_dealt();
+        std::string pattern = (std::filesystem::temp_directory_path() / "lumaro-rolayer-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+        set_writable_directory(m_dir.string() + "/");
+        infoRead();
+        moneyInfoRead();
+        set_game_clock({[this] { return std::time_t{1798020000} + m_frames / 60; }, {}});
+        set_minmax_bet();
+        const char* resources = std::getenv("LUMARO_RESOURCES");
+        ASSERT_NE(resources, nullptr) << "LUMARO_RESOURCES names the generated resources";
+        eng::FileSystem::get().setResourceRoot(resources);
+        ASSERT_TRUE(eng::SpriteFrameCache::get().addSpriteFramesWithFile("gfx/chip.plist"));
+        for (auto [screen, name] : {std::pair{Screen::Select, "SelectLayer"}, std::pair{Screen::Allin, "AllinLayer"}})
+            register_screen(screen, [name] {
+                eng::Scene* scene = eng::Scene::create();
+                scene->addChild(new StandIn(name));
+                return scene;
+            });
+        eng::Scene* scene = RouletteLayer::createScene();
+        table = static_cast<RouletteLayer*>(scene->getChildren().front());
+        eng::Director::get().runWithScene(scene);
+        frames(1);
+    }
+
+    void TearDown() override {
+        eng::Director::get().reset();
+        unregister_all_screens();
+        eng::SpriteFrameCache::get().removeAll();
+        eng::TextureCache::get().removeAll();
+        eng::FontLibrary::get().closeAll();
+        set_game_clock({});
+        stakes_dealt();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+        reset_player_state();
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            eng::Director::get().mainLoopStep(1.0f / 60);
+            ++m_frames;
+        }
+    }
+    bool until(const std::function<bool()>& reached, float limit = 40) {
+        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+            if (reached())
+                return true;
+            frames(1);
+        }
+        return reached();
+    }
+    void touch(eng::TouchPhase phase, eng::Vec2 at) {
+        eng::Director::get().getEventDispatcher().dispatchTouch(phase, at);
+        frames(1);
+    }
+    // A chip dragged from rack position `chip` to the finger place `at`.
+    void drag(int chip, eng::Vec2 at) {
+        touch(eng::TouchPhase::Began, {60.0f + 90 * chip, 112});
+        touch(eng::TouchPhase::Moved, at);
+        touch(eng::TouchPhase::Ended, at);
+    }
+    void open_table() {
+        table->popupbtn_touched(17);
+        ASSERT_EQ(game().gameState, RO_STATE_BETTING);
+    }
+    const RouletteGame& game() const { return table->rules().game(); }
+    std::string front() const {
+        const ScreenInfo* info = running_screen_info();
+        return info ? info->screenName() : "";
+    }
+
+    RouletteLayer* table = nullptr;
+    std::filesystem::path m_dir;
+    std::int64_t m_frames = 0;
+};
+
+TEST_F(RouletteScene, ADraggedChipFloatsAboveTheFingerLightsWhatItCoversAndLandsOnItsSpot) {
+    open_table();
+    touch(eng::TouchPhase::Began, {150, 112}); // the second rack chip
+    touch(eng::TouchPhase::Moved, {148, 400}); // over red
+    EXPECT_EQ(table->table()->shownHighlights(), 18);
+    EXPECT_EQ(table->table()->highlightedSpot(), 143);
+    touch(eng::TouchPhase::Moved, {258, 400}); // over the straight 13
+    EXPECT_EQ(table->table()->shownHighlights(), 1);
+    touch(eng::TouchPhase::Ended, {258, 400});
+    EXPECT_EQ(table->table()->shownHighlights(), 0);
+    const std::int64_t chip = current_chip(1);
+    EXPECT_EQ(game().bets[14], chip);
+    EXPECT_EQ(ex_lMyMoney, 100000 - chip);
+    // The stack lies on the spot's place (17, 282 on the board), where the chip hung 80 above the finger, at
+    // half size.
+    eng::Node* stack = table->table()->betStack(14);
+    ASSERT_NE(stack, nullptr);
+    const eng::Vec2 onScreen = stack->getPosition() + table->table()->getPosition();
+    EXPECT_FLOAT_EQ(onScreen.x, 240 + 17);
+    EXPECT_FLOAT_EQ(onScreen.y, 200 + 282);
+    EXPECT_NEAR(onScreen.y, 400 + 80, 3);
+    EXPECT_FLOAT_EQ(stack->getScale(), 0.5f);
+}
+
+TEST_F(RouletteScene, ASpinSlidesTheBoardStopsTheBallInTheDrawnPocketAndPaysTheCredit) {
+    open_table();
+    drag(1, {148, 400}); // red
+    drag(1, {148, 305}); // black
+    const std::int64_t staked = ex_lMyMoney;
+    touch(eng::TouchPhase::Began, {365, 38});
+    touch(eng::TouchPhase::Ended, {365, 38});
+    ASSERT_EQ(game().gameState, RO_STATE_SPINNING);
+    frames(60);
+    EXPECT_NEAR(table->table()->getPositionX(), 248, 0.01); // slid toward the wheel
+    ASSERT_TRUE(until([&] { return table->table()->ball().phase() == kBallStopped; }));
+    EXPECT_EQ(pocket_under_ball(table->table()->ball()), game().result);
+    EXPECT_TRUE(table->table()->resultShown());
+    ASSERT_TRUE(until([&] { return game().gameState == RO_STATE_BETTING; }));
+    EXPECT_NEAR(table->table()->getPositionX(), 0, 0.01);
+    const PocketColour colour = pocket_colour(game().result);
+    const std::int64_t back = colour == PocketColour::Green ? 0 : 2 * current_chip(1);
+    EXPECT_EQ(ex_lMyMoney, staked + back);
+    std::ifstream file(m_dir / "lumaroMoney.dat", std::ios::binary);
+    std::int64_t saved = -1;
+    file.read(reinterpret_cast<char*>(&saved), sizeof saved);
+    EXPECT_EQ(saved, staked + back);
+    EXPECT_EQ(game().historyCount, 1);
+}
+
+TEST_F(RouletteScene, TheResultNumberSitsNudgedByItsDigits) {
+    struct Case {
+        const char* text;
+        float nudge;
+    };
+    for (Case c : {Case{"11", -4}, Case{"1", -2}, Case{"21", -2}, Case{"00", -0.5f}, Case{"5", -0.5f}})
+        EXPECT_FLOAT_EQ(result_number_nudge(c.text), c.nudge) << c.text;
+}
+
+TEST_F(RouletteScene, TheInformationPopupShowsWhileItsButtonIsHeldAndTheStripToggles) {
+    open_table();
+    touch(eng::TouchPhase::Began, {40, 230});
+    EXPECT_TRUE(game().look.infoPopupShown);
+    touch(eng::TouchPhase::Ended, {40, 230});
+    EXPECT_FALSE(game().look.infoPopupShown);
+    touch(eng::TouchPhase::Began, {240, 200});
+    touch(eng::TouchPhase::Ended, {240, 200});
+    frames(10);
+    EXPECT_TRUE(game().look.historyOpen);
+    EXPECT_FALSE(game().historyCollapsed);
+    touch(eng::TouchPhase::Began, {240, 280});
+    touch(eng::TouchPhase::Ended, {240, 280});
+    frames(10);
+    EXPECT_FALSE(game().look.historyOpen);
+    EXPECT_TRUE(game().historyCollapsed);
+}
+
+TEST_F(RouletteScene, NothingIsStakedOnceLeavingStartsAndTheStakeComesBack) {
+    open_table();
+    drag(2, {148, 400});
+    ASSERT_EQ(ex_lMyMoney, 100000 - current_chip(2));
+    eng::Director::get().getEventDispatcher().dispatchKey(eng::KeyBack, true);
+    eng::Director::get().getEventDispatcher().dispatchKey(eng::KeyBack, false);
+    frames(1);
+    ASSERT_EQ(ex_cPopupType, 3);
+    table->popupbtn_touched(0); // Yes
+    EXPECT_EQ(ex_lMyMoney, 100000);
+    drag(2, {258, 400});
+    touch(eng::TouchPhase::Began, {365, 38});
+    touch(eng::TouchPhase::Ended, {365, 38});
+    EXPECT_EQ(ex_lMyMoney, 100000);
+    EXPECT_EQ(game().total, 0);
+    frames(30);
+    EXPECT_EQ(front(), "SelectLayer");
+}
+
+TEST_F(RouletteScene, TheDumpCarriesTheTable) {
+    open_table();
+    drag(1, {148, 400});
+    Json::Value out;
+    table->dumpScreen(out);
+    const Json::Value& r = out["roulette"];
+    EXPECT_EQ(r["result"].asInt(), -1);
+    EXPECT_EQ(r["bets"].size(), 154u);
+    EXPECT_EQ(r["bets"][143].asInt64(), current_chip(1));
+    EXPECT_EQ(r["total"].asInt64(), current_chip(1));
+    EXPECT_EQ(r["savedTotal"].asInt64(), 0);
+    EXPECT_FALSE(r["auto"].asBool());
+    EXPECT_EQ(r["ballPhase"].asInt(), 0);
+    EXPECT_TRUE(r["history"].isArray());
+}
+
+} // namespace
