@@ -55,12 +55,17 @@ struct SpinningMachine {
 void BM_SpinningUpdate(benchmark::State& state) {
     SpinningMachine scene;
     eng::Director& d = eng::Director::get();
+    std::int64_t moves = 0;
     for (auto _ : state) {
+        const float before = scene.machine->reel(0)->getInnerContainerPosition().y;
         d.getActionManager().beginFrame();
         d.getScheduler().update(1.0f / 60);
         d.getActionManager().update(1.0f / 60);
         scene.keepSpinning();
+        moves += scene.machine->reel(0)->getInnerContainerPosition().y != before;
     }
+    // The share of frames in which the first reel moved: it only rests for the frame it is started again in.
+    state.counters["reel moving"] = static_cast<double>(moves) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SpinningUpdate)->Unit(benchmark::kMicrosecond);
 
