@@ -99,6 +99,23 @@ const std::vector<Checkpoint>& checkpoints() {
         {"roulette", "roulette_info", "RouletteLayer", {{"roulette.infoPopup", "true"}}},
         {"roulette", "roulette_history", "RouletteLayer", {{"roulette.historyOpen", "true"}}},
         {"roulette", "roulette_leave", "RouletteLayer", {{"popup", "3"}}},
+        {"videopoker", "videopoker_class_select", "VideoPokerLayer", {{"state", "1"}, {"popup", "1"}}},
+        {"videopoker", "videopoker_betting", "VideoPokerLayer", {{"state", "11"}, {"popup", "0"}}},
+        {"videopoker",
+         "videopoker_bet",
+         "VideoPokerLayer",
+         {{"videopoker.betLevel", "1"}, {"videopoker.extraHands.1", "true"}, {"videopoker.buttons.3.look", "live"}}},
+        {"videopoker", "videopoker_chip_set", "VideoPokerLayer", {{"popup", "1"}}},
+        {"videopoker", "videopoker_shop", "VideoPokerLayer", {{"popup", "2"}}},
+        {"videopoker", "videopoker_class_info", "VideoPokerLayer", {{"state", "12"}, {"popup", "8"}}},
+        {"videopoker",
+         "videopoker_holds_back",
+         "VideoPokerLayer",
+         {{"popup", "0"},
+          {"videopoker.holds.1", "true"},
+          {"videopoker.holds.4", "true"},
+          {"videopoker.buttons.4.enabled", "true"}}},
+        {"videopoker", "videopoker_leave", "VideoPokerLayer", {{"popup", "3"}}},
     };
     return table;
 }
