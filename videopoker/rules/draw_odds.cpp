@@ -33,17 +33,34 @@ inline std::int32_t subset_index(const int* cards, int k) {
     return static_cast<std::int32_t>(index);
 }
 
+// Deals alike but for a renaming of the suits share this key: the four suits' rank sets, sorted.
+std::uint64_t suit_key(const int* cards) {
+    std::uint64_t masks[4] = {};
+    for (int i = 0; i < 5; ++i)
+        masks[card_suit(cards[i])] |= 1ULL << card_rank(cards[i]);
+    std::sort(masks, masks + 4);
+    return masks[0] | masks[1] << 13 | masks[2] << 26 | masks[3] << 39;
+}
+
 } // namespace
 
 struct DrawOdds::Tables {
     std::vector<std::int8_t> code5;     // by five-card index
     std::vector<std::int32_t> count[5]; // by subset size 0..4: index * kPayCodeCount + code
+    // One deal of each kind up to the suits, with the number of deals of its kind.
+    struct Class {
+        std::int8_t hand[5];
+        std::int64_t weight;
+    };
+    std::vector<Class> classes;
 };
 
 DrawOdds::DrawOdds() : t_(std::make_unique<Tables>()) {
     t_->code5.assign(static_cast<std::size_t>(kBinom.c[kDeck][5]), 0);
     for (int k = 0; k < 5; ++k)
         t_->count[k].assign(static_cast<std::size_t>(kBinom.c[kDeck][k] * kPayCodeCount), 0);
+    std::unordered_map<std::uint64_t, std::size_t> seen;
+    seen.reserve(200000);
     int c[5];
     std::int8_t hand[5];
     for (c[4] = 4; c[4] < kDeck; ++c[4])
@@ -53,6 +70,10 @@ DrawOdds::DrawOdds() : t_(std::make_unique<Tables>()) {
                     for (c[0] = 0; c[0] < c[1]; ++c[0]) {
                         for (int i = 0; i < 5; ++i)
                             hand[i] = static_cast<std::int8_t>(c[i]);
+                        const auto [at, fresh] = seen.try_emplace(suit_key(c), t_->classes.size());
+                        if (fresh)
+                            t_->classes.push_back({{hand[0], hand[1], hand[2], hand[3], hand[4]}, 0});
+                        ++t_->classes[at->second].weight;
                         const std::int8_t code = get_card_hands(hand, 5);
                         t_->code5[static_cast<std::size_t>(subset_index(c, 5))] = code;
                         // Every proper subset of the hand counts it.
@@ -161,44 +182,9 @@ std::vector<DrawOdds::Hold> DrawOdds::rank_holds(const std::int8_t hand[5], cons
     return holds;
 }
 
-namespace {
-
-// Deals alike but for a renaming of the suits share this key: the four suits' rank sets, sorted.
-std::uint64_t suit_key(const int* cards) {
-    std::uint64_t masks[4] = {};
-    for (int i = 0; i < 5; ++i)
-        masks[card_suit(cards[i])] |= 1ULL << card_rank(cards[i]);
-    std::sort(masks, masks + 4);
-    return masks[0] | masks[1] << 13 | masks[2] << 26 | masks[3] << 39;
-}
-
-} // namespace
-
 DrawOdds::Return DrawOdds::exact_return(const PayTable& pays,
                                         const std::function<void(std::int64_t, std::int64_t)>& progress) const {
-    struct Class {
-        std::int8_t hand[5];
-        std::int64_t weight;
-    };
-    std::vector<Class> classes;
-    std::unordered_map<std::uint64_t, std::size_t> seen;
-    seen.reserve(200000);
-    int c[5];
-    for (c[4] = 4; c[4] < kDeck; ++c[4])
-        for (c[3] = 3; c[3] < c[4]; ++c[3])
-            for (c[2] = 2; c[2] < c[3]; ++c[2])
-                for (c[1] = 1; c[1] < c[2]; ++c[1])
-                    for (c[0] = 0; c[0] < c[1]; ++c[0]) {
-                        const auto [at, fresh] = seen.try_emplace(suit_key(c), classes.size());
-                        if (fresh) {
-                            Class k{};
-                            for (int i = 0; i < 5; ++i)
-                                k.hand[i] = static_cast<std::int8_t>(c[i]);
-                            classes.push_back(k);
-                        }
-                        ++classes[at->second].weight;
-                    }
-
+    const std::vector<Tables::Class>& classes = t_->classes;
     Return r;
     r.deals = kBinom.c[kDeck][5];
     r.classes = static_cast<std::int64_t>(classes.size());
@@ -206,7 +192,7 @@ DrawOdds::Return DrawOdds::exact_return(const PayTable& pays,
     double extraSum = 0;
     const std::int64_t total = r.classes;
     for (std::size_t i = 0; i < classes.size(); ++i) {
-        const Class& k = classes[i];
+        const Tables::Class& k = classes[i];
         const std::vector<Hold> holds = rank_holds(k.hand, pays);
         const Hold& best = holds.front();
         const double weight = static_cast<double>(k.weight);

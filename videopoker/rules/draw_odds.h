@@ -16,7 +16,8 @@ class DrawOdds {
 public:
     using Counts = std::array<std::int64_t, kPayCodeCount>;
 
-    // Builds the tables: every five-card hand is evaluated once (about a second's work).
+    // Builds the tables: every five-card hand is evaluated once, and the deals are sorted into their kinds up to
+    // the suits (about a second's work).
     DrawOdds();
     ~DrawOdds();
     DrawOdds(const DrawOdds&) = delete;
