@@ -3,6 +3,7 @@
 # run of the soak test program. Prints every failing seed with its findings and the script that replays it
 # (lumaro --headless --clock 2026-12-23T09:00:00 --script FILE).
 #   scripts/soak.sh SECONDS [PRESET] [FIRST_SEED]       e.g. scripts/soak.sh 3600 release
+# LUMARO_SOAK_JOBS sets how many visits run at once (default: one per core), LUMARO_SOAK_ACTIONS their length.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/soak.sh SECONDS [PRESET] [FIRST_SEED]}
@@ -14,7 +15,7 @@ cmake --build --preset "$preset" --target soak_tests lumaro resources >/dev/null
 build=$PWD/build/$preset
 out=$(mktemp -d /tmp/lumaro-soak-XXXXXX)
 end=$(( $(date +%s) + seconds ))
-jobs=$(nproc)
+jobs=${LUMARO_SOAK_JOBS:-$(nproc)}
 batches=0
 while [ "$(date +%s)" -lt "$end" ]; do
     for _ in $(seq "$jobs"); do
