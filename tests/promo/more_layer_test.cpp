@@ -1,5 +1,6 @@
 #include "catalogue_server_fixture.h"
 
+#include "app/app_delegate.h"
 #include "app/scene_flow.h"
 #include "app/screen_info.h"
 #include "app/state_dump.h"
@@ -209,6 +210,16 @@ TEST_F(MoreLayerTest, MadeWithoutAReadyCatalogueItShowsNothingAndBackLeaves) {
     eng::Director::get().getEventDispatcher().dispatchKey(eng::KeyBack, false);
     frames(2);
     EXPECT_EQ(front(), "TitleLayer");
+}
+
+TEST_F(MoreLayerTest, TheCatalogueIsClosedWhenTheApplicationEnds) {
+    serve(category(12));
+    start();
+    settle();
+    ASSERT_TRUE(more().ready());
+    { AppDelegate application; } // its end runs the work the libraries handed over
+    EXPECT_FALSE(more().ready()) << "a new, empty catalogue";
+    EXPECT_TRUE(more().appIds().empty());
 }
 
 TEST_F(MoreLayerTest, HostCallbacksReachTheCatalogue) {
