@@ -264,7 +264,7 @@ TEST_F(RouletteVisit, TopGradeStraightAtTheTableMaximumLeavesFourAndAHalfBillion
     const View staked = dumped("c_staked.json");
     ASSERT_EQ(staked.bets[kStraight10], 100000000);
     EXPECT_EQ(staked.balance, 900000000);
-    const View& end = run("c", kSpinSteps).back();
+    const View end = run("c", kSpinSteps).back(); // a copy: the list of views is a temporary
     ASSERT_EQ(end.number, "10") << "this run's clock draws 10";
     EXPECT_EQ(end.state, 11);
     EXPECT_EQ(end.balance, 4500000000LL);
