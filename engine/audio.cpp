@@ -7,8 +7,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <deque>
 #include <iostream>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
 
 namespace eng {
 
@@ -16,11 +25,29 @@ namespace {
 
 enum class MusicState { Stopped, Playing, Paused };
 
+// One effect's decoded sound. Effects in a format we know are decoded on the decoder thread in the order they
+// were preloaded (one asked to play goes to the front); a play asked for before its effect is ready is kept
+// and started by the decoder the moment the effect is ready, so no frame waits for a decode.
+struct EffectSlot {
+    std::string name;
+    std::string path;
+    Mix_Chunk* chunk = nullptr;
+    bool decoded = false;  // chunk is set, or the decode failed (chunk null)
+    bool unloaded = false; // dropped while the decoder worked on it: the decoder frees the chunk
+    struct Play {
+        int loops; // 0 once, -1 for ever
+        int volume;
+        Uint8 left, right;
+    };
+    std::vector<Play> waiting; // plays asked for before the effect was ready
+};
+
 struct AudioState {
     bool device = false; // a mixer device (real or dummy) is open
     bool subsystemStarted = false;
-    // Loaded effects; the chunk is null when there is no device (the file was found, nothing decoded).
-    std::map<std::string, Mix_Chunk*> effects;
+    // Loaded effects; without a device the slot only notes that the file was found.
+    std::map<std::string, std::shared_ptr<EffectSlot>> effects;
+    std::set<std::string> refused; // effects that turned out to be no sound: not tried again
     float effectsVolume = 1.0f;
     float musicVolume = 1.0f;
     std::string musicName;
@@ -29,6 +56,13 @@ struct AudioState {
     unsigned nextEffectId = 1;
     unsigned effectsPlayed = 0;
     std::string lastEffect;
+
+    // The decoder thread and what it shares with the frame thread, all under `lock`.
+    std::mutex lock;
+    std::condition_variable wake;
+    std::deque<std::shared_ptr<EffectSlot>> toDecode;
+    bool stopDecoder = false;
+    std::thread decoder;
 };
 
 AudioState& audio() {
@@ -46,6 +80,120 @@ Mix_Chunk* loadChunk(const std::string& path) {
     Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
     SDL_RWclose(rw);
     return chunk;
+}
+
+// Ogg and WAV files are decoded on the decoder thread; anything else at once, so that a file that is no sound
+// at all is refused by the preload itself.
+bool decodesLater(const std::string& path) {
+    char magic[4] = {};
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) {
+        return false;
+    }
+    const bool read = std::fread(magic, 1, 4, f) == 4;
+    std::fclose(f);
+    return read && (std::memcmp(magic, "OggS", 4) == 0 || std::memcmp(magic, "RIFF", 4) == 0);
+}
+
+void startChannel(Mix_Chunk* chunk, const EffectSlot::Play& play) {
+    int channel = Mix_PlayChannel(-1, chunk, play.loops);
+    if (channel >= 0) {
+        Mix_Volume(channel, play.volume);
+        Mix_SetPanning(channel, play.left, play.right);
+    }
+}
+
+void decoderLoop() {
+    AudioState& a = audio();
+    std::unique_lock held(a.lock);
+    for (;;) {
+        a.wake.wait(held, [&a] { return a.stopDecoder || !a.toDecode.empty(); });
+        if (a.stopDecoder) {
+            return;
+        }
+        std::shared_ptr<EffectSlot> slot = a.toDecode.front();
+        a.toDecode.pop_front();
+        held.unlock();
+        Mix_Chunk* chunk = loadChunk(slot->path);
+        held.lock();
+        if (slot->unloaded) {
+            if (chunk != nullptr) {
+                Mix_FreeChunk(chunk);
+            }
+            continue;
+        }
+        slot->chunk = chunk;
+        slot->decoded = true;
+        if (chunk != nullptr) {
+            for (const EffectSlot::Play& play : slot->waiting) {
+                startChannel(chunk, play);
+            }
+        }
+        slot->waiting.clear();
+    }
+}
+
+// Hands the effect to the decoder thread, starting the thread the first time.
+void decodeLater(const std::shared_ptr<EffectSlot>& slot) {
+    AudioState& a = audio();
+    {
+        std::lock_guard held(a.lock);
+        a.toDecode.push_back(slot);
+    }
+    if (!a.decoder.joinable()) {
+        a.stopDecoder = false;
+        a.decoder = std::thread(decoderLoop);
+    }
+    a.wake.notify_one();
+}
+
+void stopDecoder() {
+    AudioState& a = audio();
+    if (!a.decoder.joinable()) {
+        return;
+    }
+    {
+        std::lock_guard held(a.lock);
+        a.stopDecoder = true;
+        a.toDecode.clear();
+    }
+    a.wake.notify_one();
+    a.decoder.join();
+}
+
+// Reports (on the frame thread) and forgets the effects the decoder could not decode.
+void forgetFailedEffects() {
+    std::vector<std::string> failed;
+    {
+        std::lock_guard held(audio().lock);
+        for (auto it = audio().effects.begin(); it != audio().effects.end();) {
+            if (it->second->decoded && it->second->chunk == nullptr) {
+                failed.push_back(it->first);
+                audio().refused.insert(it->first);
+                it = audio().effects.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const std::string& name : failed) {
+        AssetLog::get().reportMissing(name, "not a sound");
+    }
+}
+
+// Decodes the effect now or on the decoder thread; false (and a report) when it is no sound.
+bool loadEffect(const std::shared_ptr<EffectSlot>& slot) {
+    if (decodesLater(slot->path)) {
+        decodeLater(slot);
+        return true;
+    }
+    slot->chunk = loadChunk(slot->path);
+    slot->decoded = true;
+    if (slot->chunk == nullptr) {
+        AssetLog::get().reportMissing(slot->name, std::string("not a sound: ") + Mix_GetError());
+        return false;
+    }
+    return true;
 }
 
 int mixVolume(float v) {
@@ -89,10 +237,14 @@ bool Audio::open(bool withDevice) {
     Mix_AllocateChannels(32);
     audio().device = true;
     // Effects noted while there was no device are decoded now.
-    for (auto& [name, chunk] : audio().effects) {
-        if (chunk == nullptr) {
-            chunk = loadChunk(FileSystem::get().fullPathForResource(name));
+    std::vector<std::string> refused;
+    for (auto& [name, slot] : audio().effects) {
+        if (!loadEffect(slot)) {
+            refused.push_back(name);
         }
+    }
+    for (const std::string& name : refused) {
+        audio().effects.erase(name);
     }
     return true;
 }
@@ -101,15 +253,17 @@ void Audio::close() {
     freeMusic();
     audio().musicName.clear();
     audio().musicState = MusicState::Stopped;
+    stopDecoder();
     if (audio().device) {
         Mix_HaltChannel(-1);
     }
-    for (auto& [name, chunk] : audio().effects) {
-        if (chunk != nullptr) {
-            Mix_FreeChunk(chunk);
+    for (auto& [name, slot] : audio().effects) {
+        if (slot->chunk != nullptr) {
+            Mix_FreeChunk(slot->chunk);
         }
     }
     audio().effects.clear();
+    audio().refused.clear();
     if (audio().device) {
         Mix_CloseAudio();
         Mix_Quit();
@@ -122,23 +276,26 @@ void Audio::close() {
 }
 
 bool Audio::preloadEffect(const std::string& name) {
+    forgetFailedEffects();
     if (audio().effects.count(name) != 0) {
         return true;
+    }
+    if (audio().refused.count(name) != 0) {
+        return false;
     }
     std::string path = FileSystem::get().fullPathForResource(name);
     if (path.empty()) {
         AssetLog::get().reportMissing(name, "no such sound");
         return false;
     }
-    Mix_Chunk* chunk = nullptr;
-    if (audio().device) {
-        chunk = loadChunk(path);
-        if (chunk == nullptr) {
-            AssetLog::get().reportMissing(name, std::string("not a sound: ") + Mix_GetError());
-            return false;
-        }
+    auto slot = std::make_shared<EffectSlot>();
+    slot->name = name;
+    slot->path = path;
+    if (audio().device && !loadEffect(slot)) {
+        audio().refused.insert(name);
+        return false;
     }
-    audio().effects[name] = chunk;
+    audio().effects[name] = slot;
     return true;
 }
 
@@ -147,16 +304,28 @@ void Audio::unloadEffect(const std::string& name) {
     if (it == audio().effects.end()) {
         return;
     }
-    if (it->second != nullptr) {
+    std::shared_ptr<EffectSlot> slot = it->second;
+    audio().effects.erase(it);
+    std::lock_guard held(audio().lock);
+    auto queued = std::find(audio().toDecode.begin(), audio().toDecode.end(), slot);
+    if (queued != audio().toDecode.end()) {
+        audio().toDecode.erase(queued);
+        return;
+    }
+    if (!slot->decoded) {
+        slot->unloaded = true; // the decoder has it now and frees what it makes
+        return;
+    }
+    if (slot->chunk != nullptr) {
         // A chunk may not be freed while a channel plays it.
         for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch) {
-            if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second) {
+            if (Mix_Playing(ch) && Mix_GetChunk(ch) == slot->chunk) {
                 Mix_HaltChannel(ch);
             }
         }
-        Mix_FreeChunk(it->second);
+        Mix_FreeChunk(slot->chunk);
+        slot->chunk = nullptr;
     }
-    audio().effects.erase(it);
 }
 
 unsigned Audio::playEffect(const std::string& name, bool loop, float pitch, float pan, float gain) {
@@ -167,14 +336,26 @@ unsigned Audio::playEffect(const std::string& name, bool loop, float pitch, floa
     unsigned id = audio().nextEffectId++;
     audio().effectsPlayed++;
     audio().lastEffect = name;
-    Mix_Chunk* chunk = audio().effects[name];
-    if (chunk != nullptr) {
-        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-        if (channel >= 0) {
-            Mix_Volume(channel, mixVolume(audio().effectsVolume * gain));
-            float p = std::clamp(pan, -1.0f, 1.0f);
-            Mix_SetPanning(channel, Uint8(std::lround(127 * (1 - p))), Uint8(std::lround(127 * (1 + p))));
+    if (!audio().device) {
+        return id;
+    }
+    const float p = std::clamp(pan, -1.0f, 1.0f);
+    const EffectSlot::Play play{loop ? -1 : 0, mixVolume(audio().effectsVolume * gain),
+                                Uint8(std::lround(127 * (1 - p))), Uint8(std::lround(127 * (1 + p)))};
+    std::shared_ptr<EffectSlot> slot = audio().effects[name];
+    std::lock_guard held(audio().lock);
+    if (slot->decoded) {
+        if (slot->chunk != nullptr) {
+            startChannel(slot->chunk, play);
         }
+        return id;
+    }
+    // Not decoded yet: it plays the moment it is, and is decoded next.
+    slot->waiting.push_back(play);
+    auto queued = std::find(audio().toDecode.begin(), audio().toDecode.end(), slot);
+    if (queued != audio().toDecode.end()) {
+        audio().toDecode.erase(queued);
+        audio().toDecode.push_front(slot);
     }
     return id;
 }

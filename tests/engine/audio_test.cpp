@@ -2,6 +2,16 @@
 
 #include "platform_fixture.h"
 
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
 using namespace eng;
 using namespace test_support;
 
@@ -88,4 +98,100 @@ TEST_F(AudioBookkeeping, DummyDeviceRefusesFilesThatAreNoSound) {
     EXPECT_FALSE(Audio::get().preloadEffect("snd/button.ogg")); // "sound" is no Ogg Vorbis
     EXPECT_EQ(AssetLog::get().missing(), std::vector<std::string>{"snd/button.ogg"});
     EXPECT_EQ(Audio::get().playEffect("snd/button.ogg"), 0u);
+}
+
+namespace {
+
+// A mono 16-bit WAV of a short tone at 44.1 kHz.
+std::string toneWav(double seconds) {
+    const std::uint32_t samples = static_cast<std::uint32_t>(seconds * 44100);
+    std::string data;
+    auto put16 = [&data](std::uint16_t v) { data.append({char(v & 0xff), char(v >> 8)}); };
+    auto put32 = [&](std::uint32_t v) {
+        put16(std::uint16_t(v & 0xffff));
+        put16(std::uint16_t(v >> 16));
+    };
+    data += "RIFF";
+    put32(36 + samples * 2);
+    data += "WAVEfmt ";
+    put32(16);
+    put16(1);         // PCM
+    put16(1);         // mono
+    put32(44100);     // rate
+    put32(44100 * 2); // bytes a second
+    put16(2);
+    put16(16);
+    data += "data";
+    put32(samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        put16(std::uint16_t(std::int16_t((i % 100) * 300 - 15000)));
+    }
+    return data;
+}
+
+std::atomic<int> channelsFinished{0};
+
+// With SDL's dummy device the effects are decoded off the frame thread and really mixed.
+class AudioOnDevice : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Audio::get().close();
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        ASSERT_TRUE(Audio::get().open(true));
+        channelsFinished = 0;
+        Mix_ChannelFinished([](int) { ++channelsFinished; });
+    }
+    void TearDown() override {
+        Mix_ChannelFinished(nullptr);
+        Audio::get().close();
+        PlatformTest::TearDown();
+    }
+    // Waits up to five seconds for done() to hold.
+    static bool eventually(const std::function<bool()>& done) {
+        for (int i = 0; i < 500 && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+};
+
+} // namespace
+
+TEST_F(AudioOnDevice, EffectAskedForBeforeItsDecodeEndsPlaysWhenReady) {
+    for (int i = 0; i < 12; ++i) {
+        dir_.writeText("snd/e" + std::to_string(i) + ".wav", toneWav(0.5));
+    }
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_TRUE(Audio::get().preloadEffect("snd/e" + std::to_string(i) + ".wav"));
+    }
+    // The last one queued is most likely still waiting for the decoder.
+    EXPECT_NE(Audio::get().playEffect("snd/e11.wav"), 0u);
+    EXPECT_EQ(Audio::get().lastEffect(), "snd/e11.wav");
+    EXPECT_TRUE(eventually([] { return channelsFinished > 0; })) << "the effect never played";
+}
+
+TEST_F(AudioOnDevice, EffectsUnloadedWhileDecodingLeaveNothingBehind) {
+    for (int i = 0; i < 20; ++i) {
+        dir_.writeText("snd/e" + std::to_string(i) + ".wav", toneWav(0.2));
+        EXPECT_TRUE(Audio::get().preloadEffect("snd/e" + std::to_string(i) + ".wav"));
+    }
+    Audio::get().playEffect("snd/e19.wav");
+    for (int i = 0; i < 20; ++i) {
+        Audio::get().unloadEffect("snd/e" + std::to_string(i) + ".wav");
+        EXPECT_FALSE(Audio::get().isEffectLoaded("snd/e" + std::to_string(i) + ".wav"));
+    }
+    // Preloaded again, it is decoded again and plays.
+    EXPECT_TRUE(Audio::get().preloadEffect("snd/e3.wav"));
+    Audio::get().playEffect("snd/e3.wav");
+    EXPECT_TRUE(eventually([] { return channelsFinished > 0; }));
+}
+
+TEST_F(AudioOnDevice, OggThatIsNoSoundIsRefusedOnceItsDecodeFails) {
+    dir_.writeText("snd/broken.ogg", "OggS but nothing of a sound after it");
+    EXPECT_TRUE(Audio::get().preloadEffect("snd/broken.ogg")); // decoded later
+    EXPECT_TRUE(eventually([] { return !Audio::get().preloadEffect("snd/broken.ogg"); }));
+    EXPECT_EQ(AssetLog::get().missing(), std::vector<std::string>{"snd/broken.ogg"});
+    EXPECT_EQ(Audio::get().playEffect("snd/broken.ogg"), 0u);
+    EXPECT_FALSE(Audio::get().isEffectLoaded("snd/broken.ogg"));
 }

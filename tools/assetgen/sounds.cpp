@@ -1,6 +1,6 @@
 // The 34 sound effects, synthesised: clicks and knocks for buttons and chips, filtered noise for cards and
-// the roulette ball, bells and brass for chimes and fanfares. Mono, 22050 Hz, each under 1.5 seconds, all
-// brought to the same loudness.
+// the roulette ball, bells and brass for chimes and fanfares. Mono at the device's 44.1 kHz, each under
+// 1.5 seconds, all brought to the same loudness.
 
 #include "tools/assetgen/catalogue.h"
 #include "tools/assetgen/ogg_encoder.h"

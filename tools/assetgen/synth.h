@@ -6,7 +6,8 @@
 
 namespace assetgen {
 
-constexpr int audioRate = 22050;
+// The rate the audio device plays at: the mixer uses every sound as it is, with no resampling.
+constexpr int audioRate = 44100;
 
 // A mono sample buffer being built up from voices. In a looping track every voice that runs past the end
 // continues from the start, so the loop point is seamless.
