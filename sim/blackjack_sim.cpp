@@ -103,6 +103,12 @@ public:
         }
         return false;
     }
+    // Nothing left to stake: the user leaves the table by the leave question.
+    void leave() {
+        rules.popup_opened();
+        ex_cPopupType = kPopupTypeLeaveTable;
+        answer(kPopupYes);
+    }
     void stake(int chip) {
         view.selected = chip;
         rules.user_bet_touched();
@@ -187,7 +193,9 @@ int run_games(std::int64_t games, unsigned seed, bool json) {
                 if (ex_cPopupType == kPopupTypeInsurance) {
                     s.answer(kPopupNo);
                 } else if (t.gameState == BJ_STATE_BETTING && t.tick >= 1 && !t.dealRequested) {
-                    if (t.bet[kUserSeat][0] == 0 && t.look.circleEnabled)
+                    if (t.bet[kUserSeat][0] == 0 && ex_lMyMoney < current_chip(0))
+                        s.leave(); // the next visit brings chips again
+                    else if (t.bet[kUserSeat][0] == 0 && t.look.circleEnabled)
                         s.stake(0);
                     else if (live(t, BTN_DEAL))
                         s.press(BTN_DEAL);
@@ -206,6 +214,7 @@ int run_games(std::int64_t games, unsigned seed, bool json) {
                 }
             }
             if (++ticksThisGame > 20000) {
+                progress.done();
                 std::fprintf(stderr, "blackjack: the table stuck in state %d at game %lld (seed %u)\n", t.gameState,
                              static_cast<long long>(played), seed);
                 return 1;
@@ -267,10 +276,7 @@ void play_random(TableRun& s, std::mt19937& choices) {
     } else if (t.gameState == BJ_STATE_BETTING && t.tick >= 1 && !t.dealRequested) {
         if (t.bet[kUserSeat][0] == 0) {
             if (ex_lMyMoney < current_chip(0)) {
-                // Nothing left to stake: the user leaves the table.
-                s.rules.popup_opened();
-                ex_cPopupType = kPopupTypeLeaveTable;
-                s.answer(kPopupYes);
+                s.leave();
                 return;
             }
             int chip = static_cast<int>(choices() % 5);
@@ -321,11 +327,13 @@ int run_soak(std::int64_t games, unsigned seed) {
                 seatMoney[seat] = s->t().others[seat].money;
             }
             if (held(*s) != brought) {
+                progress.done();
                 std::fprintf(stderr, "blackjack soak: %lld chips unaccounted for in game %lld (seed %u)\n",
                              static_cast<long long>(held(*s) - brought), static_cast<long long>(played), seed);
                 return 1;
             }
             if (++ticksThisGame > 20000) {
+                progress.done();
                 std::fprintf(stderr, "blackjack soak: stuck in state %d in game %lld (seed %u)\n", s->t().gameState,
                              static_cast<long long>(played), seed);
                 return 1;

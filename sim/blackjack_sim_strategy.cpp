@@ -58,9 +58,9 @@ BasicPlay basic_play(const std::int8_t* values, int count, std::int8_t dealerUp,
 }
 
 std::string basic_strategy_text() {
-    std::string text = "hand      2 3 4 5 6 7 8 9 T A\n";
+    std::string text = "hand        2 3 4 5 6 7 8 9 T A\n";
     auto row = [&text](const std::string& label, const char* plays) {
-        text += label + std::string(10 - label.size(), ' ');
+        text += label + std::string(12 - label.size(), ' ');
         for (int c = 0; c < 10; ++c) {
             text += plays[c];
             text += c < 9 ? " " : "\n";

@@ -27,7 +27,7 @@ TEST(BlackjackSim, StrategyTableShowsEveryHand) {
     const SimRun run = run_sim("blackjack --strategy");
     EXPECT_EQ(run.status, 0);
     for (const char* row :
-         {"hard 11   D D D D D D D D D H", "soft 18   S X X X X S S H H H", "8,8       P P P P P P P P P P"})
+         {"hard 11     D D D D D D D D D H", "soft 18     S X X X X S S H H H", "8,8         P P P P P P P P P P"})
         EXPECT_NE(run.out.find(row), std::string::npos) << row << "\n" << run.out;
 }
 
