@@ -229,8 +229,7 @@ void RouletteRules::credit_winnings() {
     change_money(credit);
     moneyInfoWrite();
     g_.look.totalShown = 0;
-    view_.refreshBalance();
-    view_.showWin(credit, credit / 10);
+    view_.showWin(credit, credit / 10); // the shown balance counts up to the new one
 }
 
 void RouletteRules::add_history() {

@@ -8,6 +8,7 @@
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
 #include "engine/texture.h"
+#include "frame/comma_number.h"
 #include "roulette/rules/roulette_places.h"
 #include "roulette/scene/roulette_layer.h"
 #include "roulette/scene/roulette_table.h"
@@ -28,6 +29,18 @@
 #include <string>
 
 namespace {
+
+// Whether a shown label under the node (itself and all its parents visible) reads exactly this text.
+bool shows(const eng::Node* node, const std::string& text) {
+    if (!node->isVisible())
+        return false;
+    if (const auto* label = dynamic_cast<const eng::Label*>(node); label && label->getString() == text)
+        return true;
+    for (const eng::Node* child : node->getChildren())
+        if (shows(child, text))
+            return true;
+    return false;
+}
 
 // A screen the table hands over to, standing in for the real one.
 class StandIn : public eng::Layer, public ScreenInfo {
@@ -159,10 +172,17 @@ TEST_F(RouletteScene, ASpinSlidesTheBoardStopsTheBallInTheDrawnPocketAndPaysTheC
     ASSERT_TRUE(until([&] { return table->table()->ball().phase() == kBallStopped; }));
     EXPECT_EQ(pocket_under_ball(table->table()->ball()), game().result);
     EXPECT_TRUE(table->table()->resultShown());
-    ASSERT_TRUE(until([&] { return game().gameState == RO_STATE_BETTING; }));
-    EXPECT_NEAR(table->table()->getPositionX(), 0, 0.01);
     const PocketColour colour = pocket_colour(game().result);
     const std::int64_t back = colour == PocketColour::Green ? 0 : 2 * current_chip(1);
+    if (back > 0) {
+        // At the credit the balance is saved at once, but the top bar counts up to it from the old one.
+        ASSERT_TRUE(until([&] { return ex_lMyMoney != staked; }));
+        EXPECT_TRUE(shows(table, commaNumber(staked)));
+        EXPECT_FALSE(shows(table, commaNumber(staked + back)));
+    }
+    ASSERT_TRUE(until([&] { return game().gameState == RO_STATE_BETTING; }));
+    EXPECT_NEAR(table->table()->getPositionX(), 0, 0.01);
+    EXPECT_TRUE(shows(table, commaNumber(staked + back)));
     EXPECT_EQ(ex_lMyMoney, staked + back);
     std::ifstream file(m_dir / "lumaroMoney.dat", std::ios::binary);
     std::int64_t saved = -1;

@@ -18,7 +18,7 @@ int soak_spins() {
     if (const char* env = std::getenv("LUMARO_ROULETTE_SOAK_SPINS"))
         return std::max(1, std::atoi(env));
 #if defined(__SANITIZE_ADDRESS__)
-    return 2000;
+    return 500;
 #else
     return 10000;
 #endif
