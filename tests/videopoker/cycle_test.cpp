@@ -126,6 +126,25 @@ TEST_F(VideoPokerCycle, LeavingBeforeThePayoutPaysTheSettledWin) {
     EXPECT_EQ(ex_lMyMoney, before + 10000) << "paid once";
 }
 
+TEST_F(VideoPokerCycle, LeavingDuringTheDrawSettlesAndPaysEveryHand) {
+    h.view.turnTicks = 3; // each card turn takes three ticks
+    h.buy(1);
+    h.arrange("Jc Jd 2h 5s 9c", "Js");
+    arrange_deck(h.m().deck[1], "3c 4c Jh 6c 7d"); // extra hand 1 draws the jack of hearts
+    h.deal();
+    const std::int64_t before = ex_lMyMoney;
+    for (int pos : {0, 1, 3, 4})
+        h.rules.card_touched(pos);
+    h.press(VP_BTN_CHANGE);
+    h.tick();
+    ASSERT_EQ(h.m().gameState, VP_STATE_DRAWING);
+    h.rules.pre_replaceScene();
+    EXPECT_EQ(h.m().result[0], PAY_THREE_OF_A_KIND);
+    EXPECT_EQ(h.m().result[1], PAY_THREE_OF_A_KIND);
+    EXPECT_EQ(ex_lMyMoney, before + 2 * 3 * 10000);
+    EXPECT_EQ(h.saved_money(), ex_lMyMoney);
+}
+
 TEST_F(VideoPokerCycle, EndChecksLeaveWhenTheBalanceIsBelowTheSmallestChip) {
     VideoPokerHarness poor(20000, 0, 1);
     poor.open_table();

@@ -188,8 +188,12 @@ void VideoPokerRules::pre_replaceScene() {
             bet = 0;
         m_.look.totalBet = 0;
         moneyInfoWrite();
-    } else if (m_.gameState == VP_STATE_RESULT && !m_.paid) {
-        payout(); // a settled win is never left behind
+    } else if (m_.gameState == VP_STATE_DRAWING || (m_.gameState == VP_STATE_RESULT && !m_.paid)) {
+        // The draw has decided every hand: those still turning are settled with the cards they drew, and no
+        // win is left behind.
+        for (int hand = 0; hand < kVpHands; ++hand)
+            game_result(hand);
+        payout();
     }
     m_.leaving = true;
     m_.look.dealPulse = false;

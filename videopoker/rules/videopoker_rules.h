@@ -21,8 +21,8 @@ public:
     // Entering the machine: disabled, the balance shown, the class-select popup open. Call once, after the
     // frame's init (which leaves the machine in state 1).
     void enter_table();
-    // Leaving (the scene's pre_replaceScene): stakes still in betting go back to the balance; a result not
-    // yet paid is paid first.
+    // Leaving (the scene's pre_replaceScene): stakes still in betting go back to the balance; once the draw
+    // has begun every hand is settled and paid first.
     void pre_replaceScene();
 
     // The 0.1 s tick.
