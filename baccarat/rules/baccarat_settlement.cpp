@@ -52,6 +52,7 @@ bool BaccaratRules::push_proc() {
         t_.bet[s][ZONE_BANKER] = 0;
         t_.look.stacks[s][ZONE_PLAYER] = 0;
         t_.look.stacks[s][ZONE_BANKER] = 0;
+        refresh_bet_label(s); // the pushed chips go home: only the tie bet is left to show
         if (s == kBacUserSeat) {
             credit_user(amount); // the user's push is credited at once
             fly_chips({BacChipMove::Push, static_cast<std::int8_t>(s), zone, amount, 0, 0});

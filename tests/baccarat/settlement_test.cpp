@@ -85,6 +85,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Settled{"TiePushesAndPaysTheTieBet", kTie, {{ZONE_BANKER, 1000}, {ZONE_TIE, 1000}}, 10000}),
     [](const ::testing::TestParamInfo<Settled>& info) { return std::string(info.param.name); });
 
+TEST(BaccaratSettlement, APushLeavesOnlyTheTieBetOnTheSeatsLabel) {
+    BaccaratHarness h;
+    h.open_table();
+    h.arrange(kTie);
+    h.rules.set_user_bettingMoney(kBacUserSeat, ZONE_PLAYER, 1000);
+    h.rules.set_user_bettingMoney(kBacUserSeat, ZONE_TIE, 500);
+    h.view.deliver();
+    h.press(BAC_BTN_DEAL);
+    h.tick_until([&] { return h.t().gameState == BAC_STATE_RESULT && h.t().tick == 20; });
+    EXPECT_EQ(h.t().look.betLabel[kBacUserSeat], 500);
+    EXPECT_EQ(h.t().look.stacks[kBacUserSeat][ZONE_PLAYER], 0);
+    EXPECT_EQ(h.t().look.stacks[kBacUserSeat][ZONE_TIE], 500);
+}
+
 // At the top grade the table's maximum on Tie returns nine times over, beyond any 32-bit intermediate.
 TEST(BaccaratSettlement, TieAtTheTopGradesMaximumReturnsNineHundredMillion) {
     BaccaratHarness h(1000000000, kTopGrade, 2);
