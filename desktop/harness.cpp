@@ -118,6 +118,7 @@ int Harness::run() {
         eng::RunOptions runOptions;
         runOptions.headless = options_.headless;
         runOptions.windowScale = options_.scale;
+        runOptions.iconFile = "icons/256/lumaro.png";
         eng::Application app(runOptions);
         app_ = &app;
         if (!app.open()) {

@@ -25,7 +25,9 @@ std::string defaultResourcesDir(const HarnessEnvironment& env) {
     if (env.resources != nullptr && env.resources[0] != '\0') {
         return env.resources;
     }
-    return (std::filesystem::path(env.executableDir) / ".." / "resources").lexically_normal().string();
+    const std::filesystem::path bin(env.executableDir);
+    const std::filesystem::path folder = env.inBuildFolder ? bin / ".." / "resources" : bin / ".." / "share" / "lumaro";
+    return folder.lexically_normal().string();
 }
 
 bool isHostMethod(const std::string& name) {
@@ -59,6 +61,7 @@ HarnessEnvironment HarnessEnvironment::current(const char* argv0) {
         self = std::filesystem::absolute(argv0 != nullptr ? argv0 : "", ec);
     }
     env.executableDir = self.parent_path().string();
+    env.inBuildFolder = std::filesystem::is_directory(self.parent_path() / ".." / "resources", ec);
     return env;
 }
 

@@ -35,6 +35,7 @@ struct HarnessEnvironment {
     const char* lang = nullptr;
     const char* resources = nullptr; // $LUMARO_RESOURCES
     std::string executableDir;       // the folder of the running binary
+    bool inBuildFolder = false;      // the binary runs from a build folder: <bin>/../resources exists
     static HarnessEnvironment current(const char* argv0);
 };
 
@@ -46,6 +47,6 @@ struct HarnessOptionsParse {
 };
 
 // Reads the flags, with the defaults taken from the environment: the save folder $XDG_DATA_HOME/lumaro,
-// else ~/.local/share/lumaro; the resources $LUMARO_RESOURCES, else <bin>/../resources; the language
-// from $LANG.
+// else ~/.local/share/lumaro; the resources $LUMARO_RESOURCES, else <bin>/../resources in a build folder,
+// else <bin>/../share/lumaro where the program is installed; the language from $LANG.
 HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, const HarnessEnvironment& env);

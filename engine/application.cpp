@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/director.h"
+#include "engine/file_system.h"
 #include "engine/input.h"
 #include "engine/sdl_renderer.h"
 
@@ -80,6 +81,10 @@ bool Application::open() {
             Audio::get().open(false);
         }
     } else {
+        // The desktop shows the window under the program's name and finds its menu entry by the id.
+        SDL_SetHint(SDL_HINT_APP_NAME, options_.title.c_str());
+        SDL_SetHint("SDL_VIDEO_X11_WMCLASS", options_.appId.c_str());
+        SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", options_.appId.c_str());
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::cerr << "[app] cannot open a window: " << SDL_GetError() << "\n";
             return false;
@@ -94,6 +99,7 @@ bool Application::open() {
             std::cerr << "[app] cannot open a window: " << SDL_GetError() << "\n";
             return false;
         }
+        setWindowIcon();
         impl_->renderer = SdlRenderer::createForWindow(impl_->window, {DesignWidth, DesignHeight});
         if (!impl_->renderer) {
             return false;
@@ -103,7 +109,8 @@ bool Application::open() {
         }
     }
     director.setDesignSize({float(DesignWidth), float(DesignHeight)});
-    director.setFrameSize(impl_->renderer->getOutputWidth(), impl_->renderer->getOutputHeight());
+    const PixelArea shown = impl_->renderer->shownArea();
+    director.setFrameSize(shown.width, shown.height);
     director.setRenderer(impl_->renderer.get());
     impl_->opened = true;
     return true;
@@ -141,12 +148,14 @@ bool Application::step() {
     }
     Director& director = Director::get();
     if (impl_->window != nullptr) {
-        // Mouse coordinates are in window units; the frame is in output pixels (they differ on HiDPI).
+        // Mouse coordinates are in window units; the frame is in output pixels (they differ on HiDPI), shown in
+        // the letterboxed area.
         auto toDesign = [this, &director](int x, int y) {
             int ww = 1, wh = 1;
             SDL_GetWindowSize(impl_->window, &ww, &wh);
-            float px = float(x) * float(impl_->renderer->getOutputWidth()) / float(std::max(1, ww));
-            float py = float(y) * float(impl_->renderer->getOutputHeight()) / float(std::max(1, wh));
+            const PixelArea shown = impl_->renderer->shownArea();
+            float px = float(x) * float(impl_->renderer->getOutputWidth()) / float(std::max(1, ww)) - float(shown.x);
+            float py = float(y) * float(impl_->renderer->getOutputHeight()) / float(std::max(1, wh)) - float(shown.y);
             return director.windowToDesign({px, py});
         };
         SDL_Event e;
@@ -188,10 +197,11 @@ bool Application::step() {
                         int w = 0, h = 0;
                         SDL_GetRendererOutputSize(SDL_GetRenderer(impl_->window), &w, &h);
                         impl_->renderer->setOutputSize(w, h);
+                        const PixelArea shown = impl_->renderer->shownArea();
                         if (delegate_.surfaceSizeChanged) {
-                            delegate_.surfaceSizeChanged(w, h);
+                            delegate_.surfaceSizeChanged(shown.width, shown.height);
                         }
-                        director.setFrameSize(w, h);
+                        director.setFrameSize(shown.width, shown.height);
                     } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                         enterBackground();
                     } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
@@ -237,6 +247,20 @@ int Application::run() {
         }
     }
     return 0;
+}
+
+void Application::setWindowIcon() {
+    if (options_.iconFile.empty()) {
+        return;
+    }
+    const std::string path = FileSystem::get().fullPathForResource(options_.iconFile);
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (icon == nullptr) {
+        std::cerr << "[app] no window icon " << options_.iconFile << ": " << IMG_GetError() << "\n";
+        return;
+    }
+    SDL_SetWindowIcon(impl_->window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void* Application::sdlWindow() const {

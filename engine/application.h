@@ -10,6 +10,8 @@ struct RunOptions {
     bool headless = false;
     float windowScale = 0; // 0 = fit the screen
     std::string title = "Lumaro";
+    std::string appId = "lumaro"; // the window's class on X11 and application id on Wayland
+    std::string iconFile;         // a resource: the window's icon; none when empty
 };
 
 // The platform side: window or offscreen surface, audio device, events. Owns the frame loop.
@@ -44,6 +46,8 @@ public:
     void* sdlWindow() const;
 
 private:
+    void setWindowIcon();
+
     struct Impl;
     Impl* impl_;
     RunOptions options_;

@@ -66,6 +66,13 @@ void SdlRenderer::setOutputSize(int width, int height) {
     }
 }
 
+PixelArea SdlRenderer::shownArea() const {
+    if (window_ == nullptr) {
+        return {0, 0, outWidth_, outHeight_};
+    }
+    return letterbox(outWidth_, outHeight_, canvas_.width(), canvas_.height());
+}
+
 void SdlRenderer::toPixels(const Vec2 corners[4], Vec2 out[4]) const {
     float sx = float(canvas_.width()) / design_.width;
     float sy = float(canvas_.height()) / design_.height;
@@ -88,7 +95,9 @@ void SdlRenderer::endFrame() {
     SDL_UpdateTexture(frameTexture_, nullptr, canvas_.pixels(), canvas_.width() * 4);
     SDL_SetRenderDrawColor(presenter_, 0, 0, 0, 255);
     SDL_RenderClear(presenter_);
-    SDL_RenderCopy(presenter_, frameTexture_, nullptr, nullptr); // exact fit: stretched in both axes
+    const PixelArea area = shownArea();
+    const SDL_Rect shown{area.x, area.y, area.width, area.height};
+    SDL_RenderCopy(presenter_, frameTexture_, nullptr, &shown); // the bars around it stay black
     SDL_RenderPresent(presenter_);
 }
 

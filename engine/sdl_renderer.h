@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/image.h"
+#include "engine/letterbox.h"
 #include "engine/renderer.h"
 #include "engine/software_canvas.h"
 
@@ -16,8 +17,8 @@ namespace eng {
 // The Renderer of the SDL backends. Every quad is drawn by our own rasteriser into a frame of its own
 // (so rotation, scale, tint, opacity and additive blending give the same pixels everywhere); design
 // points are stretched to that frame in both axes. Offscreen, the frame is the result (no video driver
-// needed). In a window the frame has the design size and SDL_Renderer stretches it over the whole window
-// (exact fit) when the frame ends.
+// needed). In a window the frame has the design size and SDL_Renderer scales it, keeping its shape, to the
+// largest area of the window that holds it (letterboxed with black bars) when the frame ends.
 class SdlRenderer : public Renderer {
 public:
     // A frame of width x height pixels showing the whole design area.
@@ -32,6 +33,8 @@ public:
     void setOutputSize(int width, int height);
     int getOutputWidth() const { return outWidth_; }
     int getOutputHeight() const { return outHeight_; }
+    // Where the frame is shown in the output: all of it offscreen, the letterboxed area in a window.
+    PixelArea shownArea() const;
 
     void beginFrame(Color4B clear) override;
     void endFrame() override;

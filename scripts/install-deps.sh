@@ -9,6 +9,7 @@ packages=(
     libcairo2-dev libwebp-dev libvorbis-dev libogg-dev libharfbuzz-dev
     fonts-liberation fonts-wqy-microhei fonts-tlwg-loma-ttf fonts-lohit-deva
     openjdk-17-jdk-headless
+    dpkg-dev desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

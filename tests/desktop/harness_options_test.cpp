@@ -12,6 +12,7 @@ HarnessEnvironment environment() {
     env.home = "/home/player";
     env.lang = "ko_KR.UTF-8";
     env.executableDir = "/opt/lumaro/build/bin";
+    env.inBuildFolder = true;
     return env;
 }
 
@@ -42,6 +43,16 @@ TEST(HarnessOptions, XdgDataHomeAndResourceVariableWinOverTheFallbacks) {
     ASSERT_EQ(parsed.outcome, HarnessOptionsParse::Outcome::Run) << parsed.message;
     EXPECT_EQ(parsed.options.dataDir, "/data/lumaro");
     EXPECT_EQ(parsed.options.resourcesDir, "/res");
+}
+
+TEST(HarnessOptions, AnInstalledProgramReadsItsResourcesFromItsShareFolder) {
+    HarnessEnvironment env = environment();
+    env.executableDir = "/usr/local/bin";
+    env.inBuildFolder = false;
+    EXPECT_EQ(parse({}, env).options.resourcesDir, "/usr/local/share/lumaro");
+    EXPECT_EQ(parse({"--resources", "/mine"}, env).options.resourcesDir, "/mine");
+    env.resources = "/res";
+    EXPECT_EQ(parse({}, env).options.resourcesDir, "/res");
 }
 
 TEST(HarnessOptions, NoHomeAndNoDataDirIsAnError) {

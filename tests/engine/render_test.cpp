@@ -252,7 +252,7 @@ class HeadlessApplication : public PlatformTest {};
 TEST_F(HeadlessApplication, StepAdvancesTheVirtualClockOneSixtiethPerFrame) {
     std::time_t start = 1700000000;
     Clock::get().useVirtualTime(start);
-    Application app(RunOptions{true, 0, "Lumaro"});
+    Application app(RunOptions{true, 0, "Lumaro", "lumaro", ""});
     ASSERT_TRUE(app.open());
     int launched = 0;
     app.setDelegate({[&launched] { ++launched; }, {}, {}, {}});
@@ -271,7 +271,7 @@ TEST_F(HeadlessApplication, StepAdvancesTheVirtualClockOneSixtiethPerFrame) {
 }
 
 TEST_F(HeadlessApplication, StepEndsOnceTheDirectorIsAskedToEnd) {
-    Application app(RunOptions{true, 0, "Lumaro"});
+    Application app(RunOptions{true, 0, "Lumaro", "lumaro", ""});
     ASSERT_TRUE(app.open());
     Director::get().runWithScene(Scene::create());
     EXPECT_TRUE(app.step());
@@ -281,7 +281,7 @@ TEST_F(HeadlessApplication, StepEndsOnceTheDirectorIsAskedToEnd) {
 
 TEST_F(HeadlessApplication, SavePngWritesTheLastFrameAtDesignSize) {
     writePng(dir_.file("red.png"), 20, 20, solid(Red));
-    Application app(RunOptions{true, 0, "Lumaro"});
+    Application app(RunOptions{true, 0, "Lumaro", "lumaro", ""});
     ASSERT_TRUE(app.open());
     Scene* scene = Scene::create();
     Sprite* s = Sprite::create("red.png");
@@ -304,7 +304,7 @@ TEST_F(HeadlessApplication, SavePngWritesTheLastFrameAtDesignSize) {
 }
 
 TEST_F(HeadlessApplication, BackgroundAndForegroundReachTheDelegateOncePerChange) {
-    Application app(RunOptions{true, 0, "Lumaro"});
+    Application app(RunOptions{true, 0, "Lumaro", "lumaro", ""});
     ASSERT_TRUE(app.open());
     int back = 0, front = 0;
     app.setDelegate({{}, [&back] { ++back; }, [&front] { ++front; }, {}});
@@ -347,7 +347,7 @@ protected:
 } // namespace
 
 TEST_F(WindowApplication, MouseIsTheFingerInDesignPointsAndEscapeIsTheBackKey) {
-    Application app(RunOptions{false, 0.5f, "Lumaro"});
+    Application app(RunOptions{false, 0.5f, "Lumaro", "lumaro", ""});
     if (!app.open()) {
         GTEST_SKIP() << "no offscreen video driver here";
     }
@@ -390,7 +390,7 @@ TEST_F(WindowApplication, MouseIsTheFingerInDesignPointsAndEscapeIsTheBackKey) {
 }
 
 TEST_F(WindowApplication, QuitEventEndsTheLoop) {
-    Application app(RunOptions{false, 0.5f, "Lumaro"});
+    Application app(RunOptions{false, 0.5f, "Lumaro", "lumaro", ""});
     if (!app.open()) {
         GTEST_SKIP() << "no offscreen video driver here";
     }
@@ -401,19 +401,38 @@ TEST_F(WindowApplication, QuitEventEndsTheLoop) {
     EXPECT_FALSE(app.step());
 }
 
-TEST_F(WindowApplication, ResizedWindowIsToldToTheDelegateAndTheDirector) {
-    Application app(RunOptions{false, 0.5f, "Lumaro"});
+TEST_F(WindowApplication, AResizedWindowShowsTheFrameLetterboxedAndTheMouseMeetsItThere) {
+    Application app(RunOptions{false, 0.5f, "Lumaro", "lumaro", ""});
     if (!app.open()) {
         GTEST_SKIP() << "no offscreen video driver here";
     }
     std::vector<std::pair<int, int>> sizes;
     app.setDelegate({{}, {}, {}, [&sizes](int w, int h) { sizes.push_back({w, h}); }});
     Director::get().runWithScene(Scene::create());
+    std::vector<Vec2> touches;
+    auto listener = std::make_shared<TouchListener>();
+    listener->onBegan = [&touches](const Touch& t) {
+        touches.push_back(t.location);
+        return true;
+    };
+    Director::get().getEventDispatcher().addTouchListener(listener, nullptr, 1);
     auto* window = static_cast<SDL_Window*>(app.sdlWindow());
     ASSERT_NE(window, nullptr);
-    SDL_SetWindowSize(window, 300, 600);
+    // A wide window: the 480 x 800 shape at full height, 360 x 600, with bars of 220 left and right.
+    SDL_SetWindowSize(window, 800, 600);
     ASSERT_TRUE(app.step());
     ASSERT_FALSE(sizes.empty());
-    EXPECT_EQ(sizes.back(), std::make_pair(300, 600));
-    EXPECT_EQ(Director::get().getFrameSize(), Size(300, 600));
+    EXPECT_EQ(sizes.back(), std::make_pair(360, 600));
+    EXPECT_EQ(Director::get().getFrameSize(), Size(360, 600));
+
+    push(mouse(SDL_MOUSEBUTTONDOWN, 400, 300)); // the middle of the window is the middle of the design
+    push(mouse(SDL_MOUSEBUTTONUP, 400, 300));
+    push(mouse(SDL_MOUSEBUTTONDOWN, 221, 599)); // the bottom left corner of the shown frame
+    push(mouse(SDL_MOUSEBUTTONUP, 221, 599));
+    ASSERT_TRUE(app.step());
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_NEAR(touches[0].x, 240, 2);
+    EXPECT_NEAR(touches[0].y, 400, 2);
+    EXPECT_NEAR(touches[1].x, 0, 2);
+    EXPECT_NEAR(touches[1].y, 0, 2);
 }

@@ -26,6 +26,7 @@ void addAllJobs(JobList& jobs) {
     addFonts(jobs);
     addClassArt(jobs);
     addShopArt(jobs);
+    addAppIcon(jobs);
 }
 
 } // namespace assetgen

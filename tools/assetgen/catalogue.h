@@ -29,6 +29,7 @@ void addSlotArt(JobList& jobs);       // slot_art.cpp
 void addVideoPokerArt(JobList& jobs); // video_art.cpp
 void addBaccaratArt(JobList& jobs);   // baccarat_art.cpp
 void addRouletteArt(JobList& jobs);   // roulette_art.cpp
+void addAppIcon(JobList& jobs);       // app_icon.cpp: the program's icon (desktop menus, window)
 
 // Not a resource of the game: the sample more-games catalogue the desktop serves to it (sample_catalogue.cpp).
 void addSampleCatalogue(JobList& jobs);

@@ -1,0 +1,10 @@
+# Run by CPack on its staging folder before the package is made: the programs move from usr/bin to usr/games.
+file(GLOB programs ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/bin/*)
+if(programs)
+    file(MAKE_DIRECTORY ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/games)
+    foreach(program IN LISTS programs)
+        get_filename_component(name ${program} NAME)
+        file(RENAME ${program} ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/games/${name})
+    endforeach()
+    file(REMOVE_RECURSE ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/bin)
+endif()
