@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 using eng::letterbox;
@@ -13,6 +16,10 @@ struct Output {
     int height;
     PixelArea shown;
 };
+
+void PrintTo(const Output& o, std::ostream* out) {
+    *out << o.width << " x " << o.height;
+}
 
 class Letterbox : public ::testing::TestWithParam<Output> {};
 
