@@ -57,6 +57,11 @@ void RouletteLayer::cb_RouletteTimer(float dt) {
     (void)dt;
     if (isMessageBarVisible())
         messageBarTick(kMessageBarTicks);
+    if (ex_cPopupType == kPopupClassSelect && m_arrow) {
+        // The class popup's arrow steps right and back: two ticks at each of three places.
+        ++m_arrowStep;
+        m_arrow->setPositionX(cx() - 43 + 15.0f * static_cast<float>((m_arrowStep / 2) % 3));
+    }
     m_rules.cb_RouletteTimer();
     if (ex_cPopupType == kPopupNone && m_rules.game().gameState == RO_STATE_LEVELUP)
         lvlBannerBlink(m_rules.game().tick);

@@ -124,6 +124,8 @@ private:
     eng::Sprite* m_guideChip = nullptr;
     bool m_guideLooping = false;
 
+    int m_arrowStep = 0; // ticks of the class popup's arrow hint
+
     bool m_stripTouch = false; // the touch in progress began on the history strip
     bool m_infoTouch = false;  // the touch in progress closes the information popup
 };
