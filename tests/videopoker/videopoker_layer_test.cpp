@@ -20,6 +20,7 @@
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -239,6 +240,40 @@ TEST_F(VideoPokerScene, ACardTurnsInTwoHalvesOfAThirdOfASecond) {
     EXPECT_NEAR(machine->rules().machine().tick, 0, 1);
     for (int i = 0; i < 5; ++i)
         EXPECT_FLOAT_EQ(card(0, i)->getScaleX(), 1.f);
+}
+
+TEST_F(VideoPokerScene, AWinThatReachesTheNextGradeCelebratesThenOffersTheClassPopup) {
+    open_machine();
+    ex_lMyMoney = 195000;
+    bet(1, {});
+    // Two pair dealt: held whole, it doubles the 5,000 stake to 200,000, grade C.
+    const std::vector<signed char> hand = cards_from_text("9c 9d 4h 4s Ac");
+    std::int8_t* deck = m().deck[0];
+    for (int i = 0; i < 5; ++i)
+        std::swap(*std::find(deck, deck + 52, hand[static_cast<std::size_t>(i)]), deck[i]);
+    tap({cx + 121, 88}); // Deal
+    ASSERT_TRUE(until([&] { return m().gameState == VP_STATE_HOLDING && m().look.controls.touches; }, 5));
+    for (int i = 0; i < 5; ++i)
+        tap(machine->mainCardPlace(i));
+    tap({cx + 121, 88}); // Change: all held, settled at once
+    ASSERT_EQ(m().gameState, VP_STATE_RESULT);
+    ASSERT_TRUE(until([&] { return m().look.controls.game[VP_BTN_OK].mode == Control::Live; }, 5));
+    tap({cx + 121, 88}); // Ok
+    ASSERT_TRUE(until([&] { return m().gameState == VP_STATE_LEVELUP; }, 5));
+    EXPECT_EQ(ex_lMyMoney, 200000);
+    EXPECT_EQ(ex_cInfo[kInfoGrade], 1);
+    Json::Value dump;
+    machine->dumpScreen(dump);
+    EXPECT_TRUE(dump["levelUp"].asBool());
+    machine->lvlbtn_touched();
+    EXPECT_EQ(m().gameState, VP_STATE_CLASS_SELECT);
+    EXPECT_EQ(ex_cPopupType, kPopupClassSelect);
+    machine->popupbtn_touched(kTagOk);
+    frames(2);
+    EXPECT_EQ(m().gameState, VP_STATE_BETTING);
+    EXPECT_EQ(machine->rules().bet_sum(), 0);
+    EXPECT_EQ(machine->rules().bet_unit(), ex_nChipInfo[15 + 5 * ex_cInfo[kInfoChipRow] + 2])
+        << "the third chip of the new grade's row";
 }
 
 TEST_F(VideoPokerScene, LeavingDuringBettingRefundsAndOpensTheSelectScreenLater) {
