@@ -282,3 +282,44 @@ TEST(BaccaratCycle, LeavingDuringTheResultPaysWhatTheCoupOwesTheUser) {
 }
 
 } // namespace
+
+namespace {
+
+// A user slow to deal is urged on from tick 100 of betting; the bubbles go when the cards come.
+TEST(BaccaratCycle, HurryUpBubblesComeAfterTick100AndGoWithTheDeal) {
+    BaccaratHarness h;
+    h.open_table();
+    h.tick_until([&] { return h.t().tick == 100; });
+    for (int s : kBacComputerSeats) {
+        EXPECT_EQ(h.t().others[s].hurryWait, 100);
+        EXPECT_EQ(h.t().look.bubble[s], 0);
+    }
+    ASSERT_TRUE(h.tick_until(
+        [&] {
+            for (int s : kBacComputerSeats)
+                if (h.t().look.bubble[s] != 0)
+                    return true;
+            return false;
+        },
+        300));
+    EXPECT_GT(h.t().tick, 101);
+    bet_user(h, ZONE_PLAYER);
+    h.press(BAC_BTN_DEAL);
+    h.tick_until([&] { return h.t().gameState == BAC_STATE_DEALING && h.t().tick == 1; });
+    for (int s : kBacComputerSeats)
+        EXPECT_EQ(h.t().look.bubble[s], 0);
+}
+
+TEST(BaccaratCycle, DealStartsPulsingFiftyTicksAfterTheBetLanded) {
+    BaccaratHarness h;
+    h.open_table();
+    bet_user(h, ZONE_TIE);
+    h.tick(49);
+    EXPECT_FALSE(h.t().look.dealPulse);
+    h.tick();
+    EXPECT_TRUE(h.t().look.dealPulse);
+    h.press(BAC_BTN_DEAL);
+    EXPECT_FALSE(h.t().look.dealPulse);
+}
+
+} // namespace
