@@ -4,6 +4,7 @@
 #   share/applications/lumaro.desktop           the menu entry
 #   share/icons/hicolor/<N>x<N>/apps/lumaro.png  the icon at the usual sizes
 #   share/doc/lumaro/                           copyright and changelog
+#   share/man/man6/                             the manual pages
 # `cpack -G DEB` in the build folder makes lumaro_<version>_<arch>.deb of the same files under /usr.
 include(GNUInstallDirs)
 
@@ -23,16 +24,26 @@ foreach(size IN LISTS LUMARO_ICON_SIZES)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-# Debian keeps a package's changelog compressed as much as gzip can, without a time stamp.
-set(changelog_gz ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
-file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
-execute_process(COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/changelog
-    OUTPUT_FILE ${changelog_gz} RESULT_VARIABLE gzip_result)
-if(NOT gzip_result EQUAL 0)
-    message(WARNING "gzip could not compress the changelog: the package lacks it")
-endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog)
+# Debian keeps a package's changelog and manual pages compressed as much as gzip can, without a time stamp.
+function(lumaro_gzip source out)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
+    get_filename_component(name ${source} NAME)
+    set(gz ${PROJECT_BINARY_DIR}/packaging/${name}.gz)
+    execute_process(COMMAND gzip -9 -n -c ${source} OUTPUT_FILE ${gz} RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(WARNING "gzip could not compress ${name}")
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    set(${out} ${gz} PARENT_SCOPE)
+endfunction()
+lumaro_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog changelog_gz)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${changelog_gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+foreach(page lumaro lumaro-sim)
+    if(TARGET ${page})
+        lumaro_gzip(${PROJECT_SOURCE_DIR}/packaging/${page}.6 page_gz)
+        install(FILES ${page_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+    endif()
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumaro)

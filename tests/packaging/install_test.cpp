@@ -56,7 +56,9 @@ std::vector<std::string> expectedFiles(const std::string& programs) {
                                       "share/lumaro/manifest.txt",
                                       "share/lumaro/title/logo.png",
                                       "share/applications/lumaro.desktop",
-                                      "share/doc/lumaro/copyright"};
+                                      "share/doc/lumaro/copyright",
+                                      "share/man/man6/lumaro.6.gz",
+                                      "share/man/man6/lumaro-sim.6.gz"};
     for (int size : iconSizes()) {
         const std::string n = std::to_string(size);
         files.push_back("share/icons/hicolor/" + n + "x" + n + "/apps/lumaro.png");
