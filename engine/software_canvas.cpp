@@ -228,7 +228,8 @@ struct SoftwareCanvas::Span {
 };
 
 SoftwareCanvas::SoftwareCanvas(int width, int height)
-    : width_(std::max(0, width)), height_(std::max(0, height)), pixels_(std::size_t(width_) * height_, 0) {
+    : width_(std::max(0, width)), height_(std::max(0, height)), pixels_(std::size_t(width_) * height_, 0),
+      rowTexels_(std::size_t(width_)) {
     resetClip();
 }
 
@@ -367,6 +368,8 @@ void SoftwareCanvas::drawQuad(const PixelSource& src, const Vec2 corners[4], con
                 tintAddRun(reinterpret_cast<std::uint8_t*>(dst), texels, n, color);
             }
         };
+        int fetchedRow = -1, fetchedCount = -1;
+        long long fetchedFu = 0, fetchedFdu = 0;
         rasterise(corners, [&](const Span& span) {
             // 16.16 fixed point texel coordinates along the row.
             double u = u0 + span.s * uS + span.t * uT;
@@ -386,22 +389,24 @@ void SoftwareCanvas::drawQuad(const PixelSource& src, const Vec2 corners[4], con
                     shadeRun(row + span.x0, texRow + (fu >> 16) * 4, count);
                     return;
                 }
-                // Texel columns change monotonically along the row: when both ends lie inside, so does all.
-                const bool inside = std::min(fu, last) >> 16 >= uMin && std::max(fu, last) >> 16 <= uMax;
-                std::uint32_t texels[GatherRun];
-                for (int x = span.x0; x < span.x1; x += GatherRun) {
-                    const int n = std::min(GatherRun, span.x1 - x);
+                // A picture stretched upwards reads the same texels for several rows in a row: they are
+                // fetched once.
+                if (ty != fetchedRow || fu != fetchedFu || fdu != fetchedFdu || count != fetchedCount) {
+                    fetchedRow = ty, fetchedFu = fu, fetchedFdu = fdu, fetchedCount = count;
+                    // Texel columns change monotonically along the row: when both ends lie inside, so does all.
+                    const bool inside = std::min(fu, last) >> 16 >= uMin && std::max(fu, last) >> 16 <= uMax;
+                    std::uint32_t* texels = rowTexels_.data();
                     if (inside) {
-                        for (int i = 0; i < n; ++i, fu += fdu) {
+                        for (int i = 0; i < count; ++i, fu += fdu) {
                             texels[i] = load(texRow + std::size_t(fu >> 16) * 4);
                         }
                     } else {
-                        for (int i = 0; i < n; ++i, fu += fdu) {
+                        for (int i = 0; i < count; ++i, fu += fdu) {
                             texels[i] = load(texRow + std::size_t(std::clamp(int(fu >> 16), uMin, uMax)) * 4);
                         }
                     }
-                    shadeRun(row + x, reinterpret_cast<const std::uint8_t*>(texels), n);
                 }
+                shadeRun(row + span.x0, reinterpret_cast<const std::uint8_t*>(rowTexels_.data()), count);
                 return;
             }
             std::uint32_t texels[GatherRun];

@@ -54,6 +54,7 @@ private:
     int width_;
     int height_;
     std::vector<std::uint32_t> pixels_;
+    std::vector<std::uint32_t> rowTexels_; // the texels of one row of an unrotated, scaled picture
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
     std::uint32_t clearColour_ = 0;
     std::vector<std::uint8_t> rowsToClear_; // 1 for a row the frame's clear has not reached yet
