@@ -389,6 +389,36 @@ TEST_F(WindowApplication, MouseIsTheFingerInDesignPointsAndEscapeIsTheBackKey) {
     EXPECT_EQ(keys, (std::vector<std::pair<int, bool>>{{KeyBack, true}, {KeyBack, false}}));
 }
 
+TEST_F(WindowApplication, TheWindowCarriesTheProgramsNameIdAndIcon) {
+    writePng(dir_.file("icons/app.png"), 32, 32, solid(Red));
+    ::testing::internal::CaptureStderr();
+    Application app(RunOptions{false, 0.5f, "Lumaro", "lumaro", "icons/app.png"});
+    const bool opened = app.open();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (!opened) {
+        GTEST_SKIP() << "no offscreen video driver here";
+    }
+    auto* window = static_cast<SDL_Window*>(app.sdlWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Lumaro");
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_APP_NAME), "Lumaro");
+    EXPECT_STREQ(SDL_GetHint("SDL_VIDEO_X11_WMCLASS"), "lumaro");
+    EXPECT_STREQ(SDL_GetHint("SDL_VIDEO_WAYLAND_WMCLASS"), "lumaro");
+    EXPECT_EQ(said.find("window icon"), std::string::npos) << said;
+}
+
+TEST_F(WindowApplication, AMissingIconIsReportedAndTheWindowOpensAllTheSame) {
+    ::testing::internal::CaptureStderr();
+    Application app(RunOptions{false, 0.5f, "Lumaro", "lumaro", "icons/none.png"});
+    const bool opened = app.open();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (!opened && said.find("cannot open a window") != std::string::npos) {
+        GTEST_SKIP() << "no offscreen video driver here";
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_NE(said.find("[app] no window icon icons/none.png"), std::string::npos) << said;
+}
+
 TEST_F(WindowApplication, QuitEventEndsTheLoop) {
     Application app(RunOptions{false, 0.5f, "Lumaro", "lumaro", ""});
     if (!app.open()) {
