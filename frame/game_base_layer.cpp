@@ -13,11 +13,14 @@
 #include "state/player_state.h"
 #include "state/save_files.h"
 
+#include <algorithm>
 #include <json/value.h>
 
 namespace {
 
 const char* const kMoneyTimer = "cb_moneyPlusTimer";
+// Points between the win pile's right edge and the win label's first character.
+constexpr float kWinPileGap = 4;
 
 // A chip picture like `model` (same sheet frame, or the same texture part when it has no frame), so that
 // chips after the first of their kind make no new textures.
@@ -88,18 +91,21 @@ void GameBaseLayer::setLvlMoneyTxt() {
 
 void GameBaseLayer::setPlusMoney(std::int64_t amount) {
     m_nMoneyTick = 0;
-    for (eng::Sprite* pile : {m_winChipsA, m_winChipsB}) {
-        pile->setPosition(cx() + 35.5f, winStartY());
-        pile->setOpacity(255);
-    }
-    m_winChipsA->setVisible(true);
-    m_winChipsB->setVisible(false);
-
     const std::string amountText = commaNumber(amount);
     m_winLabel->setString("+ " + amountText);
     m_winLabel->setPosition(rightAlignedAmountX(cx() + 101.5f, amountText), top() - 145);
     m_winLabel->setOpacity(255);
     m_winLabel->setVisible(true);
+
+    // The label grows to the left with the amount; the pile steps aside so that it never hides the "+".
+    const float labelLeft = m_winLabel->getPositionX() - m_winLabel->getLayoutSize().width / 2;
+    const float pileX = std::min(cx() + 35.5f, labelLeft - kWinPileGap - m_winChipsA->getContentSize().width / 2);
+    for (eng::Sprite* pile : {m_winChipsA, m_winChipsB}) {
+        pile->setPosition(pileX, winStartY());
+        pile->setOpacity(255);
+    }
+    m_winChipsA->setVisible(true);
+    m_winChipsB->setVisible(false);
     schedule([this](float dt) { cb_moneyPlusTimer(dt); }, kMoneyTimer, 0.05f);
 }
 

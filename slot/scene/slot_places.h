@@ -26,8 +26,8 @@ public:
     eng::Vec2 betPlus() const { return {c_.x - 158, bottom_ + 116}; }
     eng::Vec2 betMinus() const { return {c_.x - 158, bottom_ + 60}; }
     eng::Vec2 doubleButton() const { return {c_.x + 40, bottom_ + 88}; }
-    eng::Vec2 spin() const { return {c_.x + 150, bottom_ + 88}; }
-    eng::Vec2 autoSwitch() const { return {c_.x - 70, bottom_ + 88}; }
+    eng::Vec2 spin() const { return {c_.x + 160, bottom_ + 88}; }
+    eng::Vec2 autoSwitch() const { return {c_.x - 65, bottom_ + 88}; }
     eng::Vec2 betLabel() const { return {left_ + 82, bottom_ + 163}; }
     eng::Vec2 totalLabel() const { return {c_.x + 60, bottom_ + 163}; }
 

@@ -1,6 +1,6 @@
-#include "players/computer_players.h"
 #include "blackjack/rules/hand_count.h"
 #include "blackjack_harness.h"
+#include "players/computer_players.h"
 
 #include "state/grades.h"
 #include "state/player_state.h"

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <json/value.h>
+#include <optional>
 
 namespace {
 
@@ -152,6 +153,30 @@ TEST_F(GameBaseLayerTest, WinDisplayRisesAndFadesBeforeTheCount) {
     EXPECT_FALSE(layer->m_winChipsA->isVisible());
     EXPECT_FALSE(layer->m_winChipsB->isVisible());
     EXPECT_FALSE(layer->m_winLabel->isVisible());
+}
+
+// The pile sits left of the label from its first character, "+", for short and long amounts alike; a short
+// amount leaves the pile in its usual place, and the label's right end never moves.
+TEST_F(GameBaseLayerTest, WinPileNeverCoversTheWinLabel) {
+    auto* layer = show(ProbeTableLayer::make());
+    std::optional<float> labelRight;
+    for (std::int64_t win : {10LL, 500LL, 50000LL, 123456LL, 100000000LL, 3600000000LL}) {
+        layer->setPlusMoney(win);
+        const eng::Rect label = layer->m_winLabel->getBoundingBox();
+        for (eng::Sprite* pile : {layer->m_winChipsA, layer->m_winChipsB}) {
+            const eng::Rect box = pile->getBoundingBox();
+            EXPECT_LT(box.maxX(), label.minX()) << win;
+            EXPECT_GE(box.minX(), layer->left()) << win;
+            EXPECT_FLOAT_EQ(pile->getPositionY(), layer->top() - 144) << win;
+        }
+        if (win == 500) {
+            EXPECT_FLOAT_EQ(layer->m_winChipsA->getPositionX(), layer->cx() + 35.5f);
+        }
+        if (labelRight) {
+            EXPECT_NEAR(label.maxX(), *labelRight, 6) << win;
+        }
+        labelRight = label.maxX();
+    }
 }
 
 TEST_F(GameBaseLayerTest, LeavingDuringTheCountUpStopsItAndRunsTheGradeCheck) {

@@ -126,6 +126,26 @@ protected:
                 found.push_back(child);
         return found;
     }
+    // Every node of the machine's tree with this name, shown or not.
+    std::vector<const eng::Node*> all_named(const std::string& name) const {
+        std::vector<const eng::Node*> found;
+        std::function<void(const eng::Node*)> walk = [&](const eng::Node* node) {
+            if (node->getName() == name)
+                found.push_back(node);
+            for (const eng::Node* child : node->getChildren())
+                walk(child);
+        };
+        walk(machine);
+        return found;
+    }
+    // The live button showing this picture.
+    const eng::Node* button(const std::string& picture) const {
+        for (const eng::Node* node : all_named(picture))
+            if (dynamic_cast<const eng::MenuItem*>(node))
+                return node;
+        ADD_FAILURE() << "no button " << picture;
+        return machine;
+    }
     std::string front() const {
         const ScreenInfo* info = running_screen_info();
         return info ? info->screenName() : "";
@@ -141,6 +161,57 @@ protected:
 constexpr eng::Vec2 kBetPlus{82, 116};
 constexpr eng::Vec2 kDouble{280, 88};
 constexpr eng::Vec2 kSpin{390, 88};
+
+// A node's picture on the screen, in design points.
+eng::Rect screenBox(const eng::Node* node) {
+    const eng::Vec2 low = node->convertToWorldSpace({0, 0});
+    const eng::Size size = node->getContentSize();
+    const eng::Vec2 high = node->convertToWorldSpace({size.width, size.height});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+TEST_F(SlotmachineScene, ButtonsOfTheBottomRowStandApartOnTheScreen) {
+    // The two auto pictures share one place; only one of them is ever shown.
+    const std::vector<std::vector<const char*>> groups = {{"video/ButtonBet+.webp"},
+                                                          {"video/ButtonBet-.webp"},
+                                                          {"slot/AutoOn.webp", "slot/AutoOff.webp"},
+                                                          {"slot/Double.webp"},
+                                                          {"slot/Spin.webp"}};
+    std::vector<std::pair<std::string, eng::Rect>> boxes;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        for (const char* name : groups[g]) {
+            const eng::Rect box = screenBox(button(name));
+            EXPECT_GE(box.minX(), 0) << name;
+            EXPECT_LE(box.maxX(), 480) << name;
+            EXPECT_GE(box.minY(), 0) << name;
+            for (const auto& [other, otherBox] : boxes)
+                EXPECT_FALSE(overlap(box, otherBox)) << name << " and " << other;
+        }
+        for (const char* name : groups[g])
+            boxes.emplace_back(name, screenBox(button(name)));
+    }
+}
+
+TEST_F(SlotmachineScene, PayTableEntriesLieInsideTheirFrame) {
+    constexpr float kFrame = 6; // the pay table's gold edge, in points
+    const std::vector<const eng::Node*> table = all_named("slot/Made.webp");
+    ASSERT_EQ(table.size(), 1u);
+    const eng::Rect frame = screenBox(table.front());
+    for (int n = 1; n <= kSymbolCount; ++n) {
+        const std::string name = "slot/Made" + std::to_string(n) + ".webp";
+        const std::vector<const eng::Node*> entry = all_named(name);
+        ASSERT_EQ(entry.size(), 1u) << name;
+        const eng::Rect box = screenBox(entry.front());
+        EXPECT_GE(box.minX(), frame.minX() + kFrame) << name;
+        EXPECT_LE(box.maxX(), frame.maxX() - kFrame) << name;
+        EXPECT_GE(box.minY(), frame.minY() + kFrame) << name;
+        EXPECT_LE(box.maxY(), frame.maxY() - kFrame) << name;
+    }
+}
 
 TEST_F(SlotmachineScene, ReelsStopInOrderOnTheDrawnStops) {
     tap(kBetPlus);

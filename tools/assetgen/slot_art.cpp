@@ -90,16 +90,17 @@ void drawReelShading(const Canvas& c) {
     cairo_stroke(cr);
 }
 
-// The pay table: three rows of two entries; entry n (1..6) pays for three of symbol 7 - n.
+// The pay table: three rows of two entries; entry n (1..6) pays for three of symbol 7 - n. The entries'
+// centres are where the table puts their highlights; their size keeps every entry inside the gold frame.
 constexpr double entryX[6] = {105, 320, 107.5, 307.5, 98, 310.5};
 constexpr double entryY[6] = {20.5, 22, 66, 71.5, 116.5, 118};
 constexpr int entryMultiplier[6] = {30, 10, 10, 7, 5, 5};
-constexpr int entryW = 196;
-constexpr int entryH = 44;
+constexpr int entryW = 176;
+constexpr int entryH = 30;
 
 void drawEntry(const Canvas& c, double cx, double cy, int entry, bool lit) {
     cairo_t* cr = c.cr();
-    roundedRect(cr, cx - entryW / 2.0 + 2, cy - entryH / 2.0 + 2, entryW - 4, entryH - 4, 10);
+    roundedRect(cr, cx - entryW / 2.0 + 2, cy - entryH / 2.0 + 2, entryW - 4, entryH - 4, 8);
     if (lit) {
         Pattern::linear(0, cy - entryH / 2.0, 0, cy + entryH / 2.0, {{0, hex(0x3a2a6a)}, {1, hex(0x140a2a)}}).set(cr);
         cairo_fill_preserve(cr);
@@ -112,24 +113,24 @@ void drawEntry(const Canvas& c, double cx, double cy, int entry, bool lit) {
     }
     const int symbol = 6 - entry;
     for (int k = 0; k < 3; ++k) {
-        drawSlotSymbol(c, symbol, cx - 70 + k * 34, cy, 32, 30);
+        drawSlotSymbol(c, symbol, cx - 64 + k * 30, cy, 28, 24);
     }
     TextStyle style;
-    style.size = 22;
+    style.size = 19;
     style.goldFill = lit;
     style.fill = hex(0x8a8a9a);
     style.outline = hex(0x1a0a00);
     style.outlineWidth = 1;
-    drawText(c, "x" + std::to_string(entryMultiplier[entry]), cx + 62, cy, style);
+    drawText(c, "x" + std::to_string(entryMultiplier[entry]), cx + 56, cy, style);
     if (!lit) {
-        roundedRect(cr, cx - entryW / 2.0 + 2, cy - entryH / 2.0 + 2, entryW - 4, entryH - 4, 10);
+        roundedRect(cr, cx - entryW / 2.0 + 2, cy - entryH / 2.0 + 2, entryW - 4, entryH - 4, 8);
         setColor(cr, hex(0x000000, 0.45));
         cairo_fill(cr);
     }
 }
 
 void drawPayTable(const Canvas& c) {
-    drawPanel(c, 2, 2, c.width() - 4, c.height() - 6, 14, 3);
+    drawPanel(c, 2, 1, c.width() - 4, c.height() - 2, 12, 2);
     for (int e = 0; e < 6; ++e) {
         drawEntry(c, entryX[e], entryY[e] + 3, e, false);
     }
@@ -223,10 +224,10 @@ void addSlotArt(JobList& jobs) {
                [span, drop, down](const Canvas& c) { drawWinLine(c, 10, 10, 10 + span, 10 + drop, down); });
     addPicture(jobs, "slot/LineMade3.webp", static_cast<int>(span) + 20, static_cast<int>(drop) + 20,
                [span, drop, up](const Canvas& c) { drawWinLine(c, 10, 10 + drop, 10 + span, 10, up); });
-    addPicture(jobs, "slot/Double.webp", 110, 56, [](const Canvas& c) { drawButton(c, Tone::Orange, "DOUBLE", 20); });
-    addPicture(jobs, "slot/Spin.webp", 130, 60, [](const Canvas& c) { drawButton(c, Tone::Green, "SPIN", 26); });
-    addPicture(jobs, "slot/AutoOn.webp", 96, 50, [](const Canvas& c) { drawButton(c, Tone::Teal, "AUTO ON", 16); });
-    addPicture(jobs, "slot/AutoOff.webp", 96, 50, [](const Canvas& c) { drawButton(c, Tone::Grey, "AUTO", 18); });
+    addPicture(jobs, "slot/Double.webp", 104, 54, [](const Canvas& c) { drawButton(c, Tone::Orange, "DOUBLE", 19); });
+    addPicture(jobs, "slot/Spin.webp", 116, 58, [](const Canvas& c) { drawButton(c, Tone::Green, "SPIN", 26); });
+    addPicture(jobs, "slot/AutoOn.webp", 92, 48, [](const Canvas& c) { drawButton(c, Tone::Teal, "AUTO ON", 15); });
+    addPicture(jobs, "slot/AutoOff.webp", 92, 48, [](const Canvas& c) { drawButton(c, Tone::Grey, "AUTO", 18); });
     addPicture(jobs, "video/ButtonBet+.webp", 86, 50, [](const Canvas& c) { drawButton(c, Tone::Blue, "BET +", 18); });
     addPicture(jobs, "video/ButtonBet-.webp", 86, 50, [](const Canvas& c) { drawButton(c, Tone::Blue, "BET -", 18); });
 }
