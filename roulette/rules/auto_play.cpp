@@ -66,7 +66,8 @@ RouletteAutoPlay::~RouletteAutoPlay() {
 }
 
 bool RouletteAutoPlay::books_balance() const {
-    return ex_lMyMoney + rules_.board_total() + view_.houseNet == brought_;
+    // A table left after the draw paid the board's win at once: the house took the board and paid that.
+    return ex_lMyMoney + rules_.board_total() + view_.houseNet - rules_.game().leaveSettlement == brought_;
 }
 
 bool RouletteAutoPlay::step() {
@@ -168,8 +169,8 @@ void RouletteAutoPlay::watch_spin() {
     inSpin_ = false;
     ++spins_;
     const std::int64_t moved = ex_lMyMoney - boughtInSpin_ - balanceAtSpin_;
-    // Leaving during the spin or before the credit forfeits the board: nothing comes back.
-    const bool forfeited = left() && g.gameState != RO_STATE_BETTING && moved == 0;
+    // Leaving before the pocket is drawn forfeits the board: nothing comes back.
+    const bool forfeited = left() && !g.drawn && g.gameState == RO_STATE_SPINNING && moved == 0;
     if (moved != board_return(spinBets_, g.result) && !forfeited)
         fault_ = "a spin did not move the balance by what its board returns";
 }

@@ -171,6 +171,7 @@ void RouletteRules::spin_start() {
     g_.bettingOpen = false;
     std::copy(std::begin(g_.bets), std::end(g_.bets), std::begin(g_.savedBets));
     g_.savedTotal = g_.total;
+    g_.drawn = false;
     stakes_dealt();
     moneyInfoWrite(); // the stakes are spent from here on
     view_.enableChipRack(false);

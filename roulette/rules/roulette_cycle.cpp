@@ -31,7 +31,8 @@ void RouletteRules::enter_table() {
 void RouletteRules::pre_replaceScene() {
     if (g_.leaving)
         return; // the table is left once
-    // Stakes not yet spun go back to the balance, exactly what lies on the board; after Spin they stay spent.
+    // Stakes not yet spun go back to the balance, exactly what lies on the board; after Spin they are spent, and
+    // until the pocket is drawn they stay lost.
     if (g_.gameState == RO_STATE_BETTING) {
         if (g_.total > 0)
             stake_back(g_.total);
@@ -39,6 +40,22 @@ void RouletteRules::pre_replaceScene() {
         g_.total = 0;
         g_.look.totalShown = 0;
         moneyInfoWrite();
+    } else if (g_.drawn && g_.gameState >= RO_STATE_SPINNING && g_.gameState <= RO_STATE_HISTORY) {
+        // Leaving once the pocket is drawn: what the board wins is paid at once, not dropped with the flights.
+        const std::int64_t board = board_total();
+        std::int64_t owed = 0;
+        for (int spot = 0; spot < kSpotCount; ++spot) {
+            if (g_.bets[spot] > 0 && spot_wins(spot, g_.result))
+                owed += std::int64_t{g_.bets[spot]} * (spot_table()[static_cast<std::size_t>(spot)].multiplier + 1);
+            g_.bets[spot] = 0;
+            g_.wins[spot] = 0;
+        }
+        g_.creditOwed = false;
+        g_.leaveSettlement = owed - board;
+        if (owed > 0) {
+            change_money(owed);
+            moneyInfoWrite();
+        }
     }
     g_.leaving = true;
     g_.look.dragChip = -1;
@@ -122,6 +139,7 @@ void RouletteRules::cb_tableMove_done() {
         // The result is drawn before the ball moves; the ball only shows it.
         std::srand(static_cast<unsigned>(game_time()));
         g_.result = static_cast<std::int8_t>(std::rand() % kPocketCount);
+        g_.drawn = true;
         g_.deflector = static_cast<std::int8_t>(std::rand() % 8);
         view_.wheel_start(g_.result, g_.deflector);
         return;
@@ -263,6 +281,7 @@ void RouletteRules::game_init() {
     g_.userWon = false;
     g_.losingMoving = false;
     g_.creditOwed = false;
+    g_.drawn = false;
     g_.boardOut = false;
     g_.bettingOpen = true;
     g_.lastChipIndex = kRoNoChip;

@@ -85,8 +85,10 @@ struct RouletteGame {
     bool userWon = false;
     bool losingMoving = false;
     bool historyCollapsed = true;
-    bool boardOut = false;   // the board has slid toward the wheel
-    bool creditOwed = false; // winnings are flying and not yet credited
+    bool boardOut = false;            // the board has slid toward the wheel
+    bool creditOwed = false;          // winnings are flying and not yet credited
+    bool drawn = false;               // this spin's pocket has been drawn
+    std::int64_t leaveSettlement = 0; // paid by the house when the table was left after the draw, less the board
     bool chipTextPending = false;
     bool popupOpen = false;
     bool leaving = false;

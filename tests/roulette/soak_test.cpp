@@ -50,7 +50,8 @@ public:
             step();
             if (::testing::Test::HasFatalFailure())
                 return;
-            ASSERT_EQ(ex_lMyMoney + h_->rules.board_total() + house_ + h_->view.houseNet, brought_)
+            ASSERT_EQ(ex_lMyMoney + h_->rules.board_total() + house_ + h_->view.houseNet - h_->g().leaveSettlement,
+                      brought_)
                 << "spin " << spins_ << " state " << int(h_->g().gameState) << " tick " << h_->g().tick;
             ASSERT_GE(ex_lMyMoney, 0);
             ASSERT_LT(++steps, spins * 400) << "the table stuck in state " << int(h_->g().gameState);
@@ -62,7 +63,8 @@ private:
 
     void enter(std::int64_t money) {
         if (h_) {
-            house_ += h_->view.houseNet + h_->rules.board_total(); // what a left table keeps
+            // What a left table keeps: the board, less what it paid for a pocket already drawn.
+            house_ += h_->view.houseNet + h_->rules.board_total() - h_->g().leaveSettlement;
         }
         h_.reset();
         h_ = std::make_unique<RouletteHarness>(money, grade_for_balance(money), pick(3), false);

@@ -90,7 +90,7 @@ TEST(RouletteTable, LeavingDuringBettingRefundsAndSavesTheStakes) {
     EXPECT_FALSE(h.g().autoMode);
 }
 
-TEST(RouletteTable, LeavingDuringTheSpinForfeitsTheStakes) {
+TEST(RouletteTable, LeavingBeforeThePocketIsDrawnForfeitsTheStakes) {
     RouletteHarness h;
     h.open_table();
     h.drop(k500, kRed);
@@ -103,6 +103,41 @@ TEST(RouletteTable, LeavingDuringTheSpinForfeitsTheStakes) {
     h.tick(20);
     EXPECT_EQ(h.g().gameState, RO_STATE_SPINNING); // nothing runs once the table is left
 }
+
+// Once the pocket is drawn the spin's outcome is fixed: leaving then pays what the board wins at once, and
+// only once, whether the ball still rolls, the losing chips fly or the winnings are on their way.
+struct LeaveCase {
+    int landingTicks;
+    int settlementTicks; // ticks of settlement before leaving; -1 leaves while the ball still rolls
+};
+
+class RouletteLeaveAfterDraw : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(RouletteLeaveAfterDraw, PaysTheBoardsWinOnce) {
+    RouletteHarness h;
+    h.open_table();
+    h.drop(k500, kRed);
+    h.drop(k500, kRed + 1); // black loses
+    h.view.landingTicks = GetParam().landingTicks;
+    const std::int64_t now = h.clockBase + h.ticks / 10;
+    h.clockBase += second_drawing(kRedPocket, now) - now;
+    h.press(RO_BTN_SPIN);
+    h.tick_until([&] { return h.g().drawn; });
+    ASSERT_EQ(h.g().result, kRedPocket);
+    if (GetParam().settlementTicks >= 0) {
+        h.tick_until([&] { return h.g().gameState == RO_STATE_SETTLEMENT; });
+        h.tick(GetParam().settlementTicks);
+    }
+    h.rules.pre_replaceScene(); // red returns 1,000 for its 500; black's 500 is lost
+    EXPECT_EQ(ex_lMyMoney, 100000);
+    EXPECT_EQ(h.saved_money(), 100000);
+    h.tick(40); // flights still in the air land on a table that is gone
+    EXPECT_EQ(ex_lMyMoney, 100000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, RouletteLeaveAfterDraw,
+                         ::testing::Values(LeaveCase{3, -1}, LeaveCase{0, 0}, LeaveCase{4, 6}, LeaveCase{8, 17},
+                                           LeaveCase{0, 30}));
 
 TEST(RouletteTable, TheDrawIsTheReseededGeneratorsFirstNumberAndTheDeflectorItsSecond) {
     RouletteHarness h;
