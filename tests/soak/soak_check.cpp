@@ -42,8 +42,11 @@ std::vector<std::string> soak_findings(const SoakVisit& visit) {
         if (k > 0) {
             const Json::Value& before = visit.dumps[k - 1];
             const std::string scene = d["scene"].asString();
+            // Automatic play passes the same state and tick again in a later round; a table that stands still
+            // keeps its balance too.
             const bool sameMoment = before["scene"] == d["scene"] && before["state"] == d["state"] &&
-                                    before["tick"] == d["tick"] && before["popup"] == d["popup"];
+                                    before["tick"] == d["tick"] && before["popup"] == d["popup"] &&
+                                    before["ex_lMyMoney"] == d["ex_lMyMoney"];
             if (kTables.count(scene) && sameMoment && d["popup"].asInt() == 0 &&
                 !kWaitingStates.count(d["state"].asInt()))
                 findings.push_back(where + ": the table stands still since the quiet moment before");
