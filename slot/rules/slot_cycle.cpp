@@ -64,7 +64,7 @@ void SlotRules::state_betting() {
 void SlotRules::spin(bool automatic) {
     gamebtn_all_disable();
     // The spin takes the stakes. A spin the player pressed saves the balance; an automatic one does not, and
-    // its result saves instead (state_result), so the file never keeps a spun stake as the player's.
+    // its result saves instead (game_result), so the file never keeps a spun stake as the player's.
     stakes_dealt();
     if (!automatic)
         moneyInfoWrite();
@@ -108,6 +108,10 @@ void SlotRules::game_result() {
     m_.payoutTotal = line_payout(m_.lineResult, m_.lineBet);
     m_.payoutOwed = m_.payoutTotal > 0;
     doSlotmachineResult(m_.payoutOwed ? 1 : 0);
+    // The automatic spin's stakes are spent once its reels stop; saying so now, not at the first result tick,
+    // keeps the file at the balance also when a popup holds the ticks (a win is saved when it is credited).
+    if (m_.automaticSpin)
+        moneyInfoWrite();
 }
 
 void SlotRules::credit_payout() {
@@ -128,8 +132,6 @@ void SlotRules::state_result() {
             credit_payout();
             play("snd/slot_win.ogg");
         } else {
-            if (m_.automaticSpin)
-                moneyInfoWrite(); // the automatic spin's stakes are spent: the file says so now
             m_.tick = kNoWinJumpTick;
             play("snd/slot_none.ogg");
         }

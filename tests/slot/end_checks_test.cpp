@@ -133,6 +133,30 @@ INSTANTIATE_TEST_SUITE_P(Answers, SlotPopupDuringSpin,
                          ::testing::Values(OwedCase{"Ok", kSlotPopupOk}, OwedCase{"Close", kSlotPopupClose}),
                          [](const ::testing::TestParamInfo<OwedCase>& info) { return std::string(info.param.name); });
 
+// An automatic spin does not save when it starts; when the class popup holds the ticks as its reels stop on a
+// loss, the file must still stop counting its stakes as the player's.
+TEST(SlotAutoSpin, AReturnFromTheBackgroundDuringTheSpinLeavesTheFileAtTheBalance) {
+    SlotHarness h{40000, 0, 1};
+    h.open_table();
+    h.stake_lines(1);
+    h.press(SLOT_BTN_AUTO_ON);
+    h.arrange_stops(0, 0, 2);
+    h.spin_and_settle(1);
+    ASSERT_TRUE(h.tick_until([&] { return h.m().gameState == SLOT_STATE_BETTING; }, 100));
+    h.view.reelTicks = 20;
+    h.arrange_stops(0, 6, 2);
+    ASSERT_TRUE(h.tick_until([&] { return h.m().gameState == SLOT_STATE_RUNNING; }, 100));
+    const std::int64_t balance = ex_lMyMoney;
+    ex_bCall = 1;
+    h.tick();
+    ASSERT_EQ(ex_cPopupType, kSlotPopupClassSelect);
+    ASSERT_TRUE(h.tick_until([&] { return h.m().gameState == SLOT_STATE_RESULT; }, 100));
+    ASSERT_EQ(h.m().tick, 0) << "the popup holds the result's ticks";
+    ASSERT_EQ(h.m().payoutTotal, 0);
+    EXPECT_EQ(ex_lMyMoney, balance);
+    EXPECT_EQ(h.saved_money(), balance);
+}
+
 TEST(SlotEndChecks, AChipRowChangeDuringASpinClearsTheStakesAfterTheResult) {
     SlotHarness h{40000, 0, 1};
     h.open_table();

@@ -36,7 +36,14 @@ std::vector<std::string> soak_findings(const SoakVisit& visit) {
         if (balance < 0 || held < 0)
             findings.push_back(where + ": negative balance " + std::to_string(balance) + " or stakes " +
                                std::to_string(held));
-        if (k < reportedAtMarker.size() && reportedAtMarker[k] >= 0 && reportedAtMarker[k] != balance + held)
+        // The slot's automatic spin saves when its reels stop, not when they start: while they run, the file
+        // still holds the spin's stakes.
+        const Json::Value& slot = d["slot"];
+        const bool automaticReels = d["scene"].asString() == "SlotmachineLayer" && slot["auto"].asBool() &&
+                                    (d["state"].asInt() == 12 || d["state"].asInt() == 13);
+        const long long spinStakes = automaticReels ? slot["totalBet"].asInt64() : 0;
+        if (k < reportedAtMarker.size() && reportedAtMarker[k] >= 0 && reportedAtMarker[k] != balance + held &&
+            reportedAtMarker[k] != balance + held + spinStakes)
             findings.push_back(where + ": balance " + std::to_string(balance) + " + stakes held " +
                                std::to_string(held) + " but saved and reported " + std::to_string(reportedAtMarker[k]));
         if (k > 0) {
