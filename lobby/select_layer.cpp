@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kMessageBarTicks = 20;
+// The band under the shop button dims the backdrop without hiding it.
+constexpr std::uint8_t kBandOpacity = 150;
 
 struct TableButton {
     int tag;
@@ -76,6 +78,7 @@ void SelectLayer::buildGameMenu() {
     eng::Sprite* band = namedSprite("popup/pop_back.webp");
     band->setScale(15, 3.5f);
     band->setPosition(cx(), bottom() + 56);
+    band->setOpacity(kBandOpacity);
     addChild(band, 0);
 
     const eng::Vec2 places[] = {{left() + 80, top() - 269},

@@ -122,6 +122,33 @@ TEST_F(TitleLayerTest, BottomBarAlternatesTheVideoAndSocialButtonsByVisit) {
     EXPECT_EQ(host->callsNamed("doFacebookVelstra").size(), 1u);
 }
 
+// A node's picture on the screen, in design points.
+eng::Rect screenBox(const eng::Node* node) {
+    const eng::Vec2 low = node->convertToWorldSpace({0, 0});
+    const eng::Size size = node->getContentSize();
+    const eng::Vec2 high = node->convertToWorldSpace({size.width, size.height});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+TEST_F(TitleLayerTest, BottomBarButtonsStayOnTheScreenAndApart) {
+    constexpr float kMargin = 4;  // the least room between a button and the screen's edge
+    constexpr float kWidth = 480; // the design's width
+    open();
+    std::vector<std::pair<const char*, eng::Rect>> boxes;
+    for (const char* name :
+         {"title/bottommore.webp", "title/BottomShare.webp", "title/bottomyoutube.webp", "title/BottomControl.webp"}) {
+        eng::Node* button = item(name);
+        ASSERT_NE(button, nullptr) << name;
+        const eng::Rect box = screenBox(button);
+        EXPECT_GE(box.minX(), kMargin) << name;
+        EXPECT_LE(box.maxX(), kWidth - kMargin) << name;
+        EXPECT_GE(box.minY(), 0) << name;
+        for (const auto& [other, otherBox] : boxes)
+            EXPECT_LE(otherBox.maxX(), box.minX()) << other << " and " << name;
+        boxes.emplace_back(name, box);
+    }
+}
+
 TEST_F(TitleLayerTest, SignInMessagesAreTakenOnePerTickInOrder) {
     open();
     EXPECT_TRUE(isShown(named("title/SignIn.webp")));

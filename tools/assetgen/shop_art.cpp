@@ -45,16 +45,17 @@ void drawProduct(const Canvas& c, const Pack& pack, bool best) {
     drawButtonBody(c, 2, 1, w - 4, h - 6, 16, best ? Tone::Purple : Tone::Navy);
     const double mid = (h - 5) / 2;
     drawChipPiles(c, 34, mid + 14, pack.piles, denominationOf(pack.chip).colors);
-    TextStyle name = buttonLetters(Tone::Navy, best ? 22 : 19);
-    name.maxWidth = 130;
-    drawText(c, pack.name, 148, best ? mid + 8 : mid, name);
+    // The name keeps clear of the widest pile (five columns, up to x 85) and of the price field.
+    TextStyle name = buttonLetters(Tone::Navy, best ? 20 : 19);
+    name.maxWidth = 124;
+    drawText(c, pack.name, 154, best ? mid + 8 : mid, name);
     if (best) {
         TextStyle tag;
         tag.size = 13;
         tag.goldFill = true;
         tag.outline = hex(0x2a0b4d);
         tag.outlineWidth = 1;
-        drawText(c, "BEST VALUE", 148, mid - 18, tag);
+        drawText(c, "BEST VALUE", 154, mid - 18, tag);
     }
     // The price field.
     drawButtonBody(c, w - 112, mid - 20, 100, 40, 20, Tone::Green);

@@ -215,10 +215,10 @@ void drawBottomButton(const Canvas& c, Tone tone, Icon icon, const std::string& 
         drawIcon(c, icon, w / 2, 1 + h / 2, h * 0.62);
         return;
     }
-    drawIcon(c, icon, 22, 1 + h / 2, h * 0.56);
+    drawIcon(c, icon, 20, 1 + h / 2, h * 0.52);
     TextStyle style = buttonLetters(tone, 13);
-    style.maxWidth = w - 46;
-    drawText(c, label, (w + 38) / 2, 1 + h / 2, style);
+    style.maxWidth = w - 42;
+    drawText(c, label, (w + 32) / 2, 1 + h / 2, style);
 }
 
 void drawSlidePanel(const Canvas& c) {
@@ -325,13 +325,15 @@ void addTitleArt(JobList& jobs) {
     }
     addPicture(jobs, "title/Bonus04.webp", 79, 79, [](const Canvas& c) { drawBonusFrame(c, 0, true); });
     addPicture(jobs, "title/Bar.webp", 480, 59, drawBottomBar);
-    addPicture(jobs, "title/bottommore.webp", 110, 46,
+    // The more-games button stands 50 points from the left edge: narrow enough to keep clear of it.
+    constexpr int kBottomButtonWidth = 92;
+    addPicture(jobs, "title/bottommore.webp", kBottomButtonWidth, 46,
                [](const Canvas& c) { drawBottomButton(c, Tone::Green, Icon::Grid, "MORE"); });
-    addPicture(jobs, "title/BottomShare.webp", 110, 46,
+    addPicture(jobs, "title/BottomShare.webp", kBottomButtonWidth, 46,
                [](const Canvas& c) { drawBottomButton(c, Tone::Blue, Icon::Share, "SHARE"); });
-    addPicture(jobs, "title/BottomFace.webp", 110, 46,
+    addPicture(jobs, "title/BottomFace.webp", kBottomButtonWidth, 46,
                [](const Canvas& c) { drawBottomButton(c, Tone::Navy, Icon::People, "COMMUNITY"); });
-    addPicture(jobs, "title/bottomyoutube.webp", 110, 46,
+    addPicture(jobs, "title/bottomyoutube.webp", kBottomButtonWidth, 46,
                [](const Canvas& c) { drawBottomButton(c, Tone::Red, Icon::Play, "VIDEOS"); });
     addPicture(jobs, "title/BottomControl.webp", 64, 46,
                [](const Canvas& c) { drawBottomButton(c, Tone::Wood, Icon::Menu, ""); });
