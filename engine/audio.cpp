@@ -16,7 +16,6 @@
 #include <memory>
 #include <mutex>
 #include <set>
-#include <thread>
 #include <vector>
 
 namespace eng {
@@ -62,7 +61,8 @@ struct AudioState {
     std::condition_variable wake;
     std::deque<std::shared_ptr<EffectSlot>> toDecode;
     bool stopDecoder = false;
-    std::thread decoder;
+    // An SDL thread, so that SDL's per-thread data (the last error text of a failed decode) goes with it.
+    SDL_Thread* decoder = nullptr;
 };
 
 AudioState& audio() {
@@ -133,23 +133,34 @@ void decoderLoop() {
     }
 }
 
-// Hands the effect to the decoder thread, starting the thread the first time.
+int decoderMain(void*) {
+    decoderLoop();
+    return 0;
+}
+
+// Hands the effect to the decoder thread, starting the thread the first time; decodes it at once when no
+// thread can be started.
 void decodeLater(const std::shared_ptr<EffectSlot>& slot) {
     AudioState& a = audio();
+    if (a.decoder == nullptr) {
+        a.stopDecoder = false;
+        a.decoder = SDL_CreateThread(decoderMain, "effect decoder", nullptr);
+        if (a.decoder == nullptr) {
+            slot->chunk = loadChunk(slot->path);
+            slot->decoded = true;
+            return;
+        }
+    }
     {
         std::lock_guard held(a.lock);
         a.toDecode.push_back(slot);
-    }
-    if (!a.decoder.joinable()) {
-        a.stopDecoder = false;
-        a.decoder = std::thread(decoderLoop);
     }
     a.wake.notify_one();
 }
 
 void stopDecoder() {
     AudioState& a = audio();
-    if (!a.decoder.joinable()) {
+    if (a.decoder == nullptr) {
         return;
     }
     {
@@ -158,7 +169,8 @@ void stopDecoder() {
         a.toDecode.clear();
     }
     a.wake.notify_one();
-    a.decoder.join();
+    SDL_WaitThread(a.decoder, nullptr);
+    a.decoder = nullptr;
 }
 
 // Reports (on the frame thread) and forgets the effects the decoder could not decode.
