@@ -164,8 +164,6 @@ void drawChipZoneFrame(const Canvas& c) {
     const double h = c.height();
     const double wx = (w - 284) / 2;
     const double wy = (h - 64) / 2;
-    cairo_rectangle(cr, 0, 0, w, h);
-    roundedRect(cr, wx, wy, 284, 64, 8);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     goldGradient(0, h).set(cr);
     {
