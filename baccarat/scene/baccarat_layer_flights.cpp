@@ -14,6 +14,8 @@ namespace {
 constexpr int kShuffleTag = 91;
 constexpr int kFlyingChipsZ = 9;
 constexpr int kCardZ = 3;
+// Chips settled after the deal pass between the zones and the dealer under the coup's cards.
+constexpr int kSettlingChipsZ = kCardZ - 1;
 
 } // namespace
 
@@ -136,7 +138,7 @@ void BaccaratLayer::flyChips(const BaccaratChipFlight& f) {
         case BacChipMove::Loss:
         case BacChipMove::Push: {
             const bool loss = f.move == BacChipMove::Loss;
-            Node* chips = makeChipStack(f.amount, onZone, kFlyingChipsZ);
+            Node* chips = makeChipStack(f.amount, onZone, kSettlingChipsZ);
             chips->runAction(sequence(delayTime(0.5f), callFunc(sound), moveTo(0.35f, loss ? dealer : seat),
                                       callFunc([this, flight, loss] {
                                           if (loss)
@@ -149,7 +151,7 @@ void BaccaratLayer::flyChips(const BaccaratChipFlight& f) {
             break;
         }
         case BacChipMove::Payout: {
-            Node* payout = makeChipStack(f.amount, dealer, kFlyingChipsZ);
+            Node* payout = makeChipStack(f.amount, dealer, kSettlingChipsZ);
             payout->runAction(sequence(delayTime(0.5f), callFunc(sound), moveTo(0.35f, onZone + Vec2{-10, 10}),
                                        callFunc([this, flight, payout] { flyPayoutHome(flight, payout); })));
             break;
@@ -160,7 +162,7 @@ void BaccaratLayer::flyChips(const BaccaratChipFlight& f) {
 void BaccaratLayer::flyPayoutHome(const BaccaratChipFlight& f, eng::Node* payout) {
     using namespace eng;
     // The bet it pays goes home with it.
-    Node* stake = makeChipStack(f.stake, chipPlace(f.seat, f.zone), kFlyingChipsZ);
+    Node* stake = makeChipStack(f.stake, chipPlace(f.seat, f.zone), kSettlingChipsZ);
     m_rules.cb_chipmove_dealer_zone(f);
     syncLook();
     const Vec2 seat = panelPlace(f.seat);

@@ -5,7 +5,9 @@
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,37 @@ TEST_F(BaccaratTableScene, APlayerThirdCardMovesThePlayersCardsLeft) {
     EXPECT_EQ(dump["baccarat"]["playerCards"].size(), 3u);
     EXPECT_EQ(dump["baccarat"]["bankerCards"].size(), 2u);
     EXPECT_EQ(dump["baccarat"]["playerTotal"].asInt(), 6);
+}
+
+// The lost stakes fly from the zones past the coup's cards to the dealer; the cards stay in front of them.
+TEST_F(BaccaratTableScene, SettledChipsFlyUnderTheCards) {
+    open_table();
+    arrange({"2", "9", "3", "K", "K", "K"}); // player 5, banker a natural 9
+    tap({121, 330});
+    ASSERT_TRUE(until([&] { return t().look.buttons[BAC_BTN_DEAL].enabled; }, 2));
+    table->rules().cb_gamebtn_touched(BAC_BTN_DEAL);
+    ASSERT_TRUE(until([&] { return t().gameState == BAC_STATE_RESULT; }, 15));
+    std::map<eng::Node*, eng::Vec2> before;
+    int flying = 0;
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+        std::map<eng::Node*, eng::Vec2> now;
+        for (eng::Node* child : table->getChildren())
+            if (child->isVisible())
+                now[child] = child->getPosition();
+        const std::vector<eng::Node*> cards = card_faces();
+        ASSERT_EQ(cards.size(), 4u);
+        for (const auto& [node, at] : now) {
+            const auto was = before.find(node);
+            if (was == before.end() || was->second == at || std::find(cards.begin(), cards.end(), node) != cards.end())
+                continue;
+            ++flying;
+            for (eng::Node* card : cards)
+                EXPECT_LT(node->getLocalZOrder(), card->getLocalZOrder());
+        }
+        before = std::move(now);
+        frames(1);
+    }
+    EXPECT_GT(flying, 0);
 }
 
 TEST_F(BaccaratTableScene, LeavingDuringBettingRefundsAndGoesToTheSelectScreen) {
