@@ -17,10 +17,12 @@ namespace assetgen {
 
 namespace {
 
-// The machine picture is 470 x 330, centred 62.5 points below the screen's centre; the screen on it holds
-// the four extra hands at the top and the main hand below them.
+// The machine picture is 470 x 360, centred 62.5 points below the screen's centre. The cabinet fills its top
+// 345 rows and the rows below stay clear, so the cabinet reaches higher without growing into the bet labels
+// under it; its screen holds the four extra hands at the top, clear of the lit bulbs, and the main hand below.
 constexpr int machineW = 470;
-constexpr int machineH = 330;
+constexpr int machineH = 360;
+constexpr int cabinetH = 345;
 
 // The hand names by pay code, and what each pays per unit.
 const std::array<const char*, 10> handNames = {"NO WIN",         "JACKS OR BETTER", "TWO PAIR",   "THREE OF A KIND",
@@ -40,29 +42,29 @@ TextStyle screenLetters(double size, Color color) {
     return style;
 }
 
-void drawMachine(const Canvas& c) {
+void drawMachineBody(const Canvas& c) {
     drawCabinet(c, hex(0x123a8a));
     cairo_t* cr = c.cr();
     const double w = c.width();
     // The screen.
-    roundedRect(cr, 18, 14, w - 36, 256, 12);
-    goldGradient(14, 270).set(cr);
+    roundedRect(cr, 18, 18, w - 36, 267, 12);
+    goldGradient(18, 285).set(cr);
     cairo_fill(cr);
-    roundedRect(cr, 22, 18, w - 44, 248, 10);
-    Pattern::radial(w / 2, 140, 20, 300, {{0, hex(0x0c2a7a)}, {1, hex(0x030a24)}}).set(cr);
+    roundedRect(cr, 22, 22, w - 44, 259, 10);
+    Pattern::radial(w / 2, 150, 20, 300, {{0, hex(0x0c2a7a)}, {1, hex(0x030a24)}}).set(cr);
     cairo_fill(cr);
     // Faint scan lines.
     SavedState saved(cr);
-    roundedRect(cr, 22, 18, w - 44, 248, 10);
+    roundedRect(cr, 22, 22, w - 44, 259, 10);
     cairo_clip(cr);
-    for (double y = 18; y < 266; y += 3) {
+    for (double y = 22; y < 281; y += 3) {
         cairo_rectangle(cr, 22, y, w - 44, 1);
     }
     setColor(cr, hex(0x000000, 0.12));
     cairo_fill(cr);
     cairo_reset_clip(cr);
     // The plate under the screen.
-    roundedRect(cr, 120, 284, w - 240, 26, 13);
+    roundedRect(cr, 120, 299, w - 240, 26, 13);
     setColor(cr, hex(0x000000, 0.4));
     cairo_fill(cr);
     TextStyle plate;
@@ -71,7 +73,15 @@ void drawMachine(const Canvas& c) {
     plate.outline = hex(0x00082a);
     plate.outlineWidth = 0.8;
     plate.letterSpacing = 3;
-    drawText(c, "JACKS OR BETTER", w / 2, 297, plate);
+    drawText(c, "JACKS OR BETTER", w / 2, 312, plate);
+}
+
+void drawMachine(const Canvas& c) {
+    c.paint(drawPicture(machineW, cabinetH, drawMachineBody), 0, 0);
+}
+
+void drawMachineLights(const Canvas& c, int phase) {
+    c.paint(drawPicture(machineW, cabinetH, [phase](const Canvas& body) { drawCabinetLights(body, phase); }), 0, 0);
 }
 
 void drawMarquee(const Canvas& c, int frame) {
@@ -158,15 +168,20 @@ void drawHeld(const Canvas& c) {
     const double w = c.width();
     const double h = c.height();
     drawButtonBody(c, 1, 1, w - 2, h - 4, (h - 4) / 2, Tone::Red);
-    drawText(c, "HELD", w / 2, (h - 2) / 2, buttonLetters(Tone::Red, 14));
+    drawText(c, "HELD", w / 2, (h - 2) / 2, buttonLetters(Tone::Red, 13));
 }
+
+// The bought-hand frame's place is 11 points below its hand's cards: its box rounds the cards in the picture's
+// top rows and the rows below stay clear, so the box ends above the buy button of the hand under it.
+constexpr int boughtFrameBoxH = 52;
+constexpr int boughtFrameCardsRise = 11;
 
 void drawBoughtFrame(const Canvas& c) {
     cairo_t* cr = c.cr();
-    roundedRect(cr, 2, 2, c.width() - 4, c.height() - 4, 8);
+    roundedRect(cr, 2, 2, c.width() - 4, boughtFrameBoxH - 4, 8);
     setColor(cr, hex(0xffffff, 0.06));
     cairo_fill_preserve(cr);
-    goldGradient(0, c.height()).set(cr);
+    goldGradient(0, boughtFrameBoxH).set(cr);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
 }
@@ -175,21 +190,22 @@ void drawBoughtFrame(const Canvas& c) {
 
 void addVideoPokerArt(JobList& jobs) {
     addPicture(jobs, "video/Machine.webp", machineW, machineH, drawMachine);
-    addPicture(jobs, "video/Light0.webp", machineW, machineH, [](const Canvas& c) { drawCabinetLights(c, 0); });
-    addPicture(jobs, "video/Light1.webp", machineW, machineH, [](const Canvas& c) { drawCabinetLights(c, 1); });
+    addPicture(jobs, "video/Light0.webp", machineW, machineH, [](const Canvas& c) { drawMachineLights(c, 0); });
+    addPicture(jobs, "video/Light1.webp", machineW, machineH, [](const Canvas& c) { drawMachineLights(c, 1); });
     for (int frame = 0; frame < 3; ++frame) {
         addPicture(jobs, "video/Ani" + std::to_string(frame) + ".webp", 440, 76,
                    [frame](const Canvas& c) { drawMarquee(c, frame); });
     }
     addPicture(jobs, "video/VideoPoker.webp", 440, 56, drawSign);
     addPicture(jobs, "video/PorkerRanking.webp", 440, 56, drawPayTable);
-    addPicture(jobs, "video/Rank000.webp", 270, 36, drawRankLight);
-    addPicture(jobs, "video/Rank100.webp", 172, 22, drawRankLight);
-    addPicture(jobs, "video/HoldBig.webp", 64, 26, drawHeld);
+    // The rank lights are slim strips over the lower edge of their hand's cards, so the cards stay readable.
+    addPicture(jobs, "video/Rank000.webp", 270, 24, drawRankLight);
+    addPicture(jobs, "video/Rank100.webp", 172, 16, drawRankLight);
+    addPicture(jobs, "video/HoldBig.webp", 60, 22, drawHeld);
     addPicture(jobs, "video/ButtonHold.webp", 74, 38, [](const Canvas& c) { drawButton(c, Tone::Gold, "HOLD", 16); });
     addPicture(jobs, "video/MoreDeal1.webp", 176, 48,
                [](const Canvas& c) { drawButton(c, Tone::Purple, "+ EXTRA HAND", 16); });
-    addPicture(jobs, "video/MoreDeal2.webp", 180, 54, drawBoughtFrame);
+    addPicture(jobs, "video/MoreDeal2.webp", 180, boughtFrameBoxH + 2 * boughtFrameCardsRise, drawBoughtFrame);
     addPicture(jobs, "video/ButtonRebet.webp", 104, 54,
                [](const Canvas& c) { drawButton(c, Tone::Teal, "REBET", 21); });
     addPicture(jobs, "video/ButtonDeal.webp", 150, 54, [](const Canvas& c) { drawButton(c, Tone::Green, "DEAL", 21); });
@@ -201,9 +217,9 @@ void addVideoPokerArt(JobList& jobs) {
         for (int code = 0; code <= 9; ++code) {
             char name[32];
             std::snprintf(name, sizeof name, "Rank%.3d.webp", code);
-            frames.push_back({name, rankPicture(250, 30, code)});
+            frames.push_back({name, rankPicture(250, 20, code)});
             std::snprintf(name, sizeof name, "Rank1%.2d.webp", code);
-            frames.push_back({name, rankPicture(160, 20, code)});
+            frames.push_back({name, rankPicture(160, 14, code)});
         }
         writeSpriteSheet(out, "gfx/rank.plist", "rank.png", frames);
     });

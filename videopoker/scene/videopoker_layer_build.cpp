@@ -18,8 +18,9 @@ constexpr ButtonPlace kButtons[kVpButtonCount] = {
     {"video/ButtonDeal.webp", 121, 88},   {"video/ButtonChange.webp", 121, 88}, {"video/ButtonOk.webp", 121, 88},
 };
 
-// The hold markers sit on the upper part of each main card, the hold buttons under it.
-constexpr float kHoldMarkerRise = 26;
+// The hold markers sit across the middle of each main card, between its two corner indices; the hold buttons
+// sit under it.
+constexpr float kHoldMarkerRise = 0;
 constexpr float kHoldButtonDrop = 64;
 
 // The sign and the pay table take turns on the plate under the machine's screen.
