@@ -12,6 +12,8 @@ constexpr const char* kZonePictures[kZoneCount] = {"baccarat/SelectPlayer.webp",
 constexpr const char* kCellPictures[3] = {"baccarat/HistoryPlayer.webp", "baccarat/HistoryBanker.webp",
                                           "baccarat/HistoryTie.webp"};
 
+constexpr float kWinBurstScale = 0.75f;
+
 eng::Label* textLabel(float size) {
     return eng::Label::createWithTTF("", "fonts/arial.ttf", size);
 }
@@ -88,11 +90,15 @@ void BaccaratLayer::buildZones() {
         m_zoneMarkers[zone]->runAction(repeatForever(sequence(fadeIn(0.5f), fadeOut(0.5f))));
         m_zoneMarkerShown[zone] = true;
     }
+    // The burst stands on the winning zone's bar, drawn smaller than at other tables so the zone's name on
+    // its arm stays readable beside it.
     m_winGlow = namedSprite("blackjack_table/Win2.webp");
+    m_winGlow->setScale(kWinBurstScale);
     m_winGlow->setVisible(false);
     addChild(m_winGlow, 6);
     m_winGlow->runAction(repeatForever(rotateBy(0.7f, 45)));
     m_winBanner = namedSprite("blackjack_table/Win1.webp");
+    m_winBanner->setScale(kWinBurstScale);
     m_winBanner->setVisible(false);
     addChild(m_winBanner, 7);
 }

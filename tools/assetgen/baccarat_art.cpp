@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace assetgen {
 
@@ -37,22 +38,65 @@ Color zoneColor(Zone zone) {
     return hex(0xffffff);
 }
 
-void boxPath(cairo_t* cr, const Box& b, double grow = 0) {
-    roundedRect(cr, b.x0 - grow, b.y0 - grow, b.x1 - b.x0 + 2 * grow, b.y1 - b.y0 + 2 * grow, 8 + grow);
+struct Point {
+    double x, y;
+};
+
+// A closed outline through the corners with every corner rounded, the inner ones of an L as well.
+void roundedOutline(cairo_t* cr, const std::vector<Point>& corners, double radius) {
+    constexpr double kArc = 0.5523; // a cubic's control distance for a quarter circle
+    const std::size_t n = corners.size();
+    cairo_new_sub_path(cr);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point& prev = corners[(i + n - 1) % n];
+        const Point& at = corners[i];
+        const Point& next = corners[(i + 1) % n];
+        const double inLength = std::hypot(at.x - prev.x, at.y - prev.y);
+        const double outLength = std::hypot(next.x - at.x, next.y - at.y);
+        const Point in{(at.x - prev.x) / inLength, (at.y - prev.y) / inLength};
+        const Point out{(next.x - at.x) / outLength, (next.y - at.y) / outLength};
+        const Point from{at.x - in.x * radius, at.y - in.y * radius};
+        const Point to{at.x + out.x * radius, at.y + out.y * radius};
+        if (i == 0)
+            cairo_move_to(cr, from.x, from.y);
+        else
+            cairo_line_to(cr, from.x, from.y);
+        cairo_curve_to(cr, from.x + in.x * radius * kArc, from.y + in.y * radius * kArc, to.x - out.x * radius * kArc,
+                       to.y - out.y * radius * kArc, to.x, to.y);
+    }
+    cairo_close_path(cr);
 }
 
-void zonePath(cairo_t* cr, Zone zone, double grow = 0) {
+// The Player and Banker zones are one piece each: the tall bar by the Tie and the arm that holds the name.
+void zonePath(cairo_t* cr, Zone zone) {
+    constexpr double r = 8;
     switch (zone) {
         case Zone::Player:
-            boxPath(cr, playerBar, grow);
-            boxPath(cr, playerArm, grow);
+            roundedOutline(cr,
+                           {{playerBar.x0, playerBar.y0},
+                            {playerBar.x1, playerBar.y0},
+                            {playerBar.x1, playerBar.y1},
+                            {playerBar.x0, playerBar.y1},
+                            {playerArm.x1, playerArm.y1},
+                            {playerArm.x0, playerArm.y1},
+                            {playerArm.x0, playerArm.y0},
+                            {playerArm.x1, playerArm.y0}},
+                           r);
             break;
         case Zone::Banker:
-            boxPath(cr, bankerBar, grow);
-            boxPath(cr, bankerArm, grow);
+            roundedOutline(cr,
+                           {{bankerBar.x0, bankerBar.y0},
+                            {bankerBar.x1, bankerBar.y0},
+                            {bankerArm.x0, bankerArm.y0},
+                            {bankerArm.x1, bankerArm.y0},
+                            {bankerArm.x1, bankerArm.y1},
+                            {bankerArm.x0, bankerArm.y1},
+                            {bankerBar.x1, bankerBar.y1},
+                            {bankerBar.x0, bankerBar.y1}},
+                           r);
             break;
         case Zone::Tie:
-            boxPath(cr, tieBox, grow);
+            roundedRect(cr, tieBox.x0, tieBox.y0, tieBox.x1 - tieBox.x0, tieBox.y1 - tieBox.y0, r);
             break;
     }
 }
@@ -63,6 +107,16 @@ TextStyle printLetters(double size) {
     style.fill = hex(0xfff6d8);
     style.outline = hex(0x000000, 0.5);
     style.outlineWidth = 0.8;
+    return style;
+}
+
+// How far a zone's name stands in from its arm's outer end, and the widest it may be there.
+constexpr double kNameInset = 29;
+constexpr double kNameWidth = 50;
+
+TextStyle nameLetters(double size) {
+    TextStyle style = printLetters(size);
+    style.maxWidth = kNameWidth;
     return style;
 }
 
@@ -79,11 +133,14 @@ void drawZones(const Canvas& c) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
+    // The names sit at the arms' outer ends, clear of the win burst that stands on the bar.
     const double armY = (playerArm.y0 + playerArm.y1) / 2;
-    drawText(c, "PLAYER", (playerArm.x0 + playerArm.x1) / 2, armY - 12, printLetters(14));
-    drawText(c, "1 : 1", (playerArm.x0 + playerArm.x1) / 2, armY + 12, printLetters(13));
-    drawText(c, "BANKER", (bankerArm.x0 + bankerArm.x1) / 2, armY - 12, printLetters(14));
-    drawText(c, "0.95 : 1", (bankerArm.x0 + bankerArm.x1) / 2, armY + 12, printLetters(12));
+    const double playerX = playerArm.x0 + kNameInset;
+    const double bankerX = bankerArm.x1 - kNameInset;
+    drawText(c, "PLAYER", playerX, armY - 12, nameLetters(14));
+    drawText(c, "1 : 1", playerX, armY + 12, nameLetters(13));
+    drawText(c, "BANKER", bankerX, armY - 12, nameLetters(14));
+    drawText(c, "0.95 : 1", bankerX, armY + 12, nameLetters(12));
     const double tieX = (tieBox.x0 + tieBox.x1) / 2;
     drawText(c, "TIE", tieX, 80, printLetters(20));
     drawText(c, "8 : 1", tieX, 108, printLetters(15));
