@@ -225,6 +225,43 @@ TEST_F(VideoPokerScene, HoldingShowsTheHeldCardOnEveryBoughtHandAndTouchesOutsid
     EXPECT_EQ(card(1, 2)->getName(), "back.webp");
 }
 
+// The HELD tag and the rank lights lie over the cards; each card's top corner index (its upper quarter) stays
+// clear, and a rank light covers at most the lower half of its hand's cards.
+TEST_F(VideoPokerScene, HeldTagsAndRankLightsLeaveTheCardsCornerIndicesClear) {
+    open_machine();
+    bet(1, {1, 2, 3, 4});
+    auto pictures = [&](const std::string& name) {
+        std::vector<eng::Rect> boxes;
+        for (eng::Node* child : machine->getChildren())
+            if (child->getName() == name)
+                boxes.push_back(child->getBoundingBox());
+        return boxes;
+    };
+    auto overlaps = [](const eng::Rect& a, const eng::Rect& b) {
+        return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+    };
+    const std::vector<eng::Rect> tags = pictures("video/HoldBig.webp");
+    ASSERT_EQ(tags.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        const eng::Rect box = card(0, i)->getBoundingBox();
+        EXPECT_TRUE(overlaps(tags[i], box)) << "the tag lies on card " << i;
+        EXPECT_LE(tags[i].maxY(), box.maxY() - box.size.height / 4) << i;
+    }
+    const std::vector<eng::Rect> mainLight = pictures("video/Rank000.webp");
+    const std::vector<eng::Rect> extraLights = pictures("video/Rank100.webp");
+    ASSERT_EQ(mainLight.size(), 1u);
+    ASSERT_EQ(extraLights.size(), 4u);
+    for (int hand = 0; hand <= 4; ++hand) {
+        const eng::Rect light = hand == 0 ? mainLight[0] : extraLights[static_cast<std::size_t>(hand - 1)];
+        for (int i = 0; i < 5; ++i) {
+            const eng::Rect box = card(hand, i)->getBoundingBox();
+            if (overlaps(light, box)) {
+                EXPECT_LE(light.maxY(), box.minY() + box.size.height / 2) << hand << " " << i;
+            }
+        }
+    }
+}
+
 TEST_F(VideoPokerScene, ACardTurnsInTwoHalvesOfAThirdOfASecond) {
     open_machine();
     bet(1, {});
