@@ -8,6 +8,7 @@
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
 #include "engine/texture.h"
+#include "frame/chip_stack_plan.h"
 #include "frame/comma_number.h"
 #include "roulette/rules/roulette_places.h"
 #include "roulette/scene/roulette_layer.h"
@@ -21,12 +22,14 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -251,6 +254,93 @@ TEST_F(RouletteScene, TheDumpCarriesTheTable) {
     EXPECT_FALSE(r["auto"].asBool());
     EXPECT_EQ(r["ballPhase"].asInt(), 0);
     EXPECT_TRUE(r["history"].isArray());
+}
+
+// Where a picture centred at `centre` (y up) is inked at a point (x, y up): its pixel's alpha there.
+int inkAt(const eng::Texture* picture, eng::Vec2 centre, float x, float y) {
+    const float left = centre.x - static_cast<float>(picture->getPixelsWide()) / 2;
+    const float top = centre.y + static_cast<float>(picture->getPixelsHigh()) / 2;
+    return picture->pixelAt(static_cast<int>(std::floor(x - left)), static_cast<int>(std::floor(top - y))).a;
+}
+
+TEST_F(RouletteScene, TheOutsideSpotsNamesStayClearOfTheChipsLyingOnThem) {
+    eng::Texture* board = eng::TextureCache::get().addImage("roulette/Table.webp");
+    ASSERT_FALSE(board->isPlaceholder());
+    const RoulettePoint at = board_centre(240, 0);
+    eng::Sprite* chip = eng::Sprite::createWithSpriteFrameName(stackChipFrameName(0));
+    const float halfW = chip->getContentSize().width * 0.5f / 2;
+    const float halfH = chip->getContentSize().height * 0.5f / 2;
+    // The even and odd boxes, the dozens, low and high and the columns carry names; red and black a diamond.
+    for (int spot : {142, 145, 146, 147, 148, 149, 150, 151, 152, 153}) {
+        const BetSpot& s = spot_table()[static_cast<std::size_t>(spot)];
+        const float x = s.x + (s.fromLeft ? 0.0f : 240.0f);
+        const float y = s.y;
+        // The bet stack, and the winnings that land 5 left of it and 5 higher.
+        int inked = 0;
+        for (float px = x - halfW - 5; px <= x + halfW; px += 1)
+            for (float py = y - halfH; py <= y + halfH + 5; py += 1)
+                inked += inkAt(board, {at.x, at.y}, px, py) > 24 ? 1 : 0;
+        EXPECT_EQ(inked, 0) << "spot " << spot;
+    }
+}
+
+TEST_F(RouletteScene, TheResultBadgeStaysOffTheBoard) {
+    eng::Texture* board = eng::TextureCache::get().addImage("roulette/Table.webp");
+    const RoulettePoint boardAt = board_centre(240, 0);
+    const RoulettePoint badgeAt = result_place(240, 0);
+    for (const char* name : {"roulette/ViewGreen.webp", "roulette/ViewRed.webp", "roulette/ViewBlack.webp"}) {
+        eng::Texture* badge = eng::TextureCache::get().addImage(name);
+        ASSERT_FALSE(badge->isPlaceholder()) << name;
+        int overlap = 0;
+        const int w = badge->getPixelsWide(), h = badge->getPixelsHigh();
+        for (int px = 0; px < w; ++px)
+            for (int py = 0; py < h; ++py) {
+                if (badge->pixelAt(px, py).a <= 24)
+                    continue;
+                const float x = badgeAt.x - w / 2.0f + px + 0.5f, y = badgeAt.y + h / 2.0f - py - 0.5f;
+                overlap += inkAt(board, {boardAt.x, boardAt.y}, x, y) > 24 ? 1 : 0;
+            }
+        EXPECT_EQ(overlap, 0) << name;
+    }
+}
+
+TEST_F(RouletteScene, EveryHistoryPlaceSitsInACellOfItsRowsColour) {
+    eng::Texture* strip = eng::TextureCache::get().addImage("roulette/History.webp");
+    ASSERT_FALSE(strip->isPlaceholder());
+    const eng::Node* history = nullptr;
+    for (const eng::Node* child : table->getChildren())
+        if (const auto* sprite = dynamic_cast<const eng::Sprite*>(child); sprite && sprite->getTexture() == strip)
+            history = child;
+    ASSERT_NE(history, nullptr);
+    std::vector<float> places;
+    for (const eng::Node* child : history->getChildren())
+        if (dynamic_cast<const eng::Label*>(child))
+            places.push_back(child->getPositionX());
+    ASSERT_EQ(places.size(), 16u);
+    const int high = strip->getPixelsHigh();
+    // The red and green rows, while filling and once scrolling: the cell is strongly coloured where a label
+    // sits and much less so halfway to the next place.
+    struct Row {
+        float y;
+        bool red;
+    };
+    for (Row row : {Row{73, true}, Row{74, true}, Row{43, false}, Row{44, false}}) {
+        auto strength = [&](float x) {
+            const eng::Color4B p = strip->pixelAt(static_cast<int>(x), high - static_cast<int>(row.y));
+            return row.red ? p.r - std::max(p.g, p.b) : p.g - std::max(p.r, p.b);
+        };
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            EXPECT_GT(strength(places[k]), 60) << "place " << k << " row " << row.y;
+            if (k + 1 < places.size()) {
+                EXPECT_LT(strength((places[k] + places[k + 1]) / 2), strength(places[k]) / 2) << "place " << k;
+            }
+        }
+    }
+    // The black row's cells are dark at every place.
+    for (float x : places) {
+        const eng::Color4B p = strip->pixelAt(static_cast<int>(x), high - 14);
+        EXPECT_LT(std::max({p.r, p.g, p.b}), 0x40) << x;
+    }
 }
 
 } // namespace

@@ -260,30 +260,35 @@ void drawBoard(const Canvas& c) {
         }
     }
     // The columns below the grid.
+    // A column's chips lie in the middle of its box, so its odds stand to their right.
     for (int col = 0; col < 3; ++col) {
         cell(cr, gridX + cellW * col, gridY + cellH * 12, cellW, 35, felt);
-        drawText(c, "2 : 1", gridX + cellW * col + cellW / 2, gridY + cellH * 12 + 17.5, boardLetters(14));
+        TextStyle odds = boardLetters(13);
+        odds.maxWidth = 20;
+        drawText(c, "2:1", gridX + cellW * col + cellW - 13, gridY + cellH * 12 + 17.5, odds);
     }
     // Low and high on the right.
     cell(cr, 302, 53, 48, 191, felt);
     cell(cr, 302, 244, 48, 193, felt);
-    uprightText(c, "1 - 18", 326, 148.5, 15, 150);
-    uprightText(c, "19 - 36", 326, 340.5, 15, 150);
+    // The chips of the outside bets lie in the middle of their boxes and grow upwards, so every name is
+    // written in the part of its box below them.
+    uprightText(c, "1 - 18", 326, 200, 15, 76);
+    uprightText(c, "19 - 36", 326, 392, 15, 76);
     // The dozens and the even-money bets on the left.
     const double dozens[3][2] = {{54, 181}, {181, 308}, {310, 437}};
     const char* dozenNames[3] = {"1st 12", "2nd 12", "3rd 12"};
     for (int i = 0; i < 3; ++i) {
         cell(cr, 59, dozens[i][0], 48, dozens[i][1] - dozens[i][0], felt);
-        uprightText(c, dozenNames[i], 83, (dozens[i][0] + dozens[i][1]) / 2, 15, 110);
+        uprightText(c, dozenNames[i], 83, dozens[i][1] - 29, 15, 48);
     }
     const double evens[4][2] = {{54, 149}, {149, 244}, {244, 339}, {339, 434}};
     for (int i = 0; i < 4; ++i) {
         cell(cr, 8, evens[i][0], 48, evens[i][1] - evens[i][0], felt);
     }
-    uprightText(c, "EVEN", 32, 101.5, 15, 85);
+    uprightText(c, "EVEN", 32, 131, 15, 31);
     diamond(cr, 32, 196.5, 30, 60, hex(0xc01020));
     diamond(cr, 32, 291.5, 30, 60, hex(0x141414));
-    uprightText(c, "ODD", 32, 386.5, 15, 85);
+    uprightText(c, "ODD", 32, 416, 15, 31);
     // The board's name in the free corner by the zeros.
     TextStyle name = boardLetters(13, hex(0xf2d27a));
     drawText(c, "DOUBLE", 57, 18, name);
@@ -319,7 +324,8 @@ void drawResultDisc(const Canvas& c, Color color) {
 }
 
 // The history strip: a tab row along the top (all that shows above the bottom bar while it is closed) and
-// three rows for black, green and red results, whose labels the game writes 14, 43 and 73 above the bottom.
+// three rows of cells for black, green and red results, whose labels the game writes 14, 43 and 73 above the
+// bottom.
 void drawHistoryStrip(const Canvas& c) {
     cairo_t* cr = c.cr();
     const double w = c.width();
@@ -335,12 +341,22 @@ void drawHistoryStrip(const Canvas& c) {
     title.fill = hex(0x3a2000);
     title.letterSpacing = 2;
     drawText(c, "HISTORY", w / 2, 11, title);
+    // Each row holds a cell for every one of the 16 results, centred where the game writes result k.
     const Color rows[3] = {hex(0x141414), hex(0x0e8a3a), hex(0xc01020)};
     const double rowY[3] = {14, 43, 73};
     for (int i = 0; i < 3; ++i) {
-        cairo_rectangle(cr, 4, h - rowY[i] - 13, w - 8, 26);
-        setColor(cr, withAlpha(rows[i], 0.35));
+        cairo_rectangle(cr, 0, h - rowY[i] - 14.5, w, 29);
+        setColor(cr, withAlpha(rows[i], 0.2));
         cairo_fill(cr);
+        for (int k = 0; k < 16; ++k) {
+            const double x = k == 0 ? 15 : 16 + 30 * k;
+            roundedRect(cr, x - 13.5, h - rowY[i] - 12.5, 27, 25, 4);
+            setColor(cr, withAlpha(rows[i], 0.85));
+            cairo_fill_preserve(cr);
+            setColor(cr, hex(0xf4ead0, 0.35));
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
     }
 }
 
@@ -398,9 +414,9 @@ void addRouletteArt(JobList& jobs) {
     addPicture(jobs, "roulette/Table.webp", 352, 480, drawBoard);
     addPicture(jobs, "roulette/Select3.webp", 96, 48, drawHighlight);
     addPicture(jobs, "roulette/Select4.webp", 64, 32, drawHighlight);
-    addPicture(jobs, "roulette/ViewGreen.webp", 92, 92, [](const Canvas& c) { drawResultDisc(c, hex(0x0e8a3a)); });
-    addPicture(jobs, "roulette/ViewRed.webp", 92, 92, [](const Canvas& c) { drawResultDisc(c, hex(0xc01020)); });
-    addPicture(jobs, "roulette/ViewBlack.webp", 92, 92, [](const Canvas& c) { drawResultDisc(c, hex(0x202020)); });
+    addPicture(jobs, "roulette/ViewGreen.webp", 76, 76, [](const Canvas& c) { drawResultDisc(c, hex(0x0e8a3a)); });
+    addPicture(jobs, "roulette/ViewRed.webp", 76, 76, [](const Canvas& c) { drawResultDisc(c, hex(0xc01020)); });
+    addPicture(jobs, "roulette/ViewBlack.webp", 76, 76, [](const Canvas& c) { drawResultDisc(c, hex(0x202020)); });
     addPicture(jobs, "roulette/History.webp", 480, 110, drawHistoryStrip);
     addPicture(jobs, "roulette/Info.webp", 400, 560, drawInfoPopup);
     addPicture(jobs, "roulette/InfoButton.webp", 56, 44, drawInfoButton);
