@@ -43,8 +43,10 @@ void BaccaratLayer::buildTable() {
     }
     rebuildDealer();
 
+    // The count ends at its place, so the card waiting at the shoe mouth never covers its digits.
     m_remainLabel = textLabel(12);
     m_remainLabel->setColor(eng::colors::Green);
+    m_remainLabel->setAnchorPoint({1, 0.5f});
     m_remainLabel->setRotation(45);
     m_remainLabel->setPosition(right() - 60.5f, cy() + 130);
     addChild(m_remainLabel, 1);

@@ -75,13 +75,15 @@ void BaccaratLayer::syncZones() {
 
 void BaccaratLayer::syncSeats() {
     const BaccaratTable& t = m_rules.table();
+    // The open history board covers the seat panels; their bet plates above it go with them.
+    const bool boardOpen = m_history->getPositionY() >= bottom() + 200;
     setLabel(static_cast<eng::Label*>(m_panels[kBacUserSeat]->getChildByTag(1)), commaNumber(ex_lMyMoney));
     for (int s : kBacComputerSeats) {
         const bool seated = t.look.panelShown[s];
         m_panels[s]->setVisible(seated);
         setLabel(static_cast<eng::Label*>(m_panels[s]->getChildByTag(1)), commaNumber(t.others[s].money));
-        m_betPlates[s]->setVisible(seated);
-        m_betLabels[s]->setVisible(seated);
+        m_betPlates[s]->setVisible(seated && !boardOpen);
+        m_betLabels[s]->setVisible(seated && !boardOpen);
         setLabel(m_betLabels[s], commaNumber(t.look.betLabel[s]));
         const std::int8_t bubble = t.look.bubble[s];
         if (bubble == m_bubbleShown[s])

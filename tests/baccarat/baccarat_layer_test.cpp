@@ -111,6 +111,27 @@ TEST_F(BaccaratTableScene, SettledChipsFlyUnderTheCards) {
     EXPECT_GT(flying, 0);
 }
 
+// The open history board covers the seats, their bet plates with them; closed, the plates are back.
+TEST_F(BaccaratTableScene, TheOpenHistoryBoardHidesTheSeatsBetPlates) {
+    open_table();
+    auto plates_shown = [&] {
+        int shown = 0;
+        for (eng::Node* child : table->getChildren())
+            if (child->getName() == "baccarat/Bet.webp" && child->isVisible())
+                ++shown;
+        return shown;
+    };
+    ASSERT_EQ(plates_shown(), static_cast<int>(std::size(kBacComputerSeats)));
+    tap({10, 200});
+    ASSERT_TRUE(until([&] { return t().historyOpen && !t().historyMoving; }, 1));
+    frames(2);
+    EXPECT_EQ(plates_shown(), 0);
+    tap({10, 260});
+    ASSERT_TRUE(until([&] { return t().historyCollapsed && !t().historyMoving; }, 1));
+    frames(2);
+    EXPECT_EQ(plates_shown(), static_cast<int>(std::size(kBacComputerSeats)));
+}
+
 TEST_F(BaccaratTableScene, LeavingDuringBettingRefundsAndGoesToTheSelectScreen) {
     open_table();
     tap({240, 400});
