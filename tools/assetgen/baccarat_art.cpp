@@ -169,13 +169,16 @@ void drawZoneHighlight(const Canvas& c, Zone zone) {
 void drawPlaque(const Canvas& c, Zone zone, bool totalOnRight) {
     const double w = c.width();
     const double h = c.height();
+    // The body ends where the side's cards come to lie, a little below the middle; the total's round field
+    // stays about the middle, where the total is written.
+    const double bodyHeight = h / 2 + 6;
     const Tone tone = zone == Zone::Player ? Tone::Blue : Tone::Red;
-    drawButtonBody(c, 2, 2, w - 4, h - 6, (h - 6) / 2, tone);
+    drawButtonBody(c, 2, 2, w - 4, bodyHeight, bodyHeight / 2, tone);
     const double totalX = totalOnRight ? w / 2 + 30 : w / 2 - 30;
     const double wordX = totalOnRight ? (w / 2 + 30 - 18) / 2 + 2 : (w / 2 - 30 + 18 + w) / 2 - 2;
-    drawText(c, zone == Zone::Player ? "PLAYER" : "BANKER", wordX, 2 + (h - 6) / 2, buttonLetters(tone, 15));
+    drawText(c, zone == Zone::Player ? "PLAYER" : "BANKER", wordX, 2 + bodyHeight / 2, buttonLetters(tone, 15));
     cairo_t* cr = c.cr();
-    cairo_arc(cr, totalX, 2 + (h - 6) / 2, (h - 6) / 2 - 3, 0, 6.2832);
+    cairo_arc(cr, totalX, h / 2, 13, 0, 6.2832);
     setColor(cr, hex(0x000000, 0.65));
     cairo_fill_preserve(cr);
     goldGradient(0, h).set(cr);
