@@ -1,3 +1,4 @@
+#include "../support/table_scene_test.h"
 #include "app/scene_flow.h"
 #include "app/screen_info.h"
 #include "engine/director.h"
@@ -45,74 +46,11 @@ bool shows(const eng::Node* node, const std::string& text) {
     return false;
 }
 
-// A screen the table hands over to, standing in for the real one.
-class StandIn : public eng::Layer, public ScreenInfo {
-public:
-    explicit StandIn(std::string name) : m_name(std::move(name)) {}
-    const char* screenName() const override { return m_name.c_str(); }
-
-private:
-    std::string m_name;
-};
-
-// The real table in a running scene: fresh player state and save files, the generated resources, a clock
-// that moves with the frames, and stand-ins for the screens it leaves to.
-class RouletteScene : public ::testing::Test {
+// The real table in a running scene, with a game clock that moves with the frames.
+class RouletteScene : public TableSceneTest<RouletteLayer> {
 protected:
-    void SetUp() override {
-        reset_player_state();
-        stakes_dealt();
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumaro-rolayer-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        set_writable_directory(m_dir.string() + "/");
-        infoRead();
-        moneyInfoRead();
-        set_game_clock({[this] { return std::time_t{1798020000} + m_frames / 60; }, {}});
-        set_minmax_bet();
-        const char* resources = std::getenv("LUMARO_RESOURCES");
-        ASSERT_NE(resources, nullptr) << "LUMARO_RESOURCES names the generated resources";
-        eng::FileSystem::get().setResourceRoot(resources);
-        ASSERT_TRUE(eng::SpriteFrameCache::get().addSpriteFramesWithFile("gfx/chip.plist"));
-        for (auto [screen, name] : {std::pair{Screen::Select, "SelectLayer"}, std::pair{Screen::Allin, "AllinLayer"}})
-            register_screen(screen, [name] {
-                eng::Scene* scene = eng::Scene::create();
-                scene->addChild(new StandIn(name));
-                return scene;
-            });
-        eng::Scene* scene = RouletteLayer::createScene();
-        table = static_cast<RouletteLayer*>(scene->getChildren().front());
-        eng::Director::get().runWithScene(scene);
-        frames(1);
-    }
-
-    void TearDown() override {
-        eng::Director::get().reset();
-        unregister_all_screens();
-        eng::SpriteFrameCache::get().removeAll();
-        eng::TextureCache::get().removeAll();
-        eng::FontLibrary::get().closeAll();
-        set_game_clock({});
-        stakes_dealt();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
-        reset_player_state();
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            eng::Director::get().mainLoopStep(1.0f / 60);
-            ++m_frames;
-        }
-    }
-    bool until(const std::function<bool()>& reached, float limit = 40) {
-        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
-            if (reached())
-                return true;
-            frames(1);
-        }
-        return reached();
-    }
+    std::time_t clockNow() const override { return kClockStart + m_frames / 60; }
+    bool until(const std::function<bool()>& reached, float limit = 40) { return TableSceneTest::until(reached, limit); }
     void touch(eng::TouchPhase phase, eng::Vec2 at) {
         eng::Director::get().getEventDispatcher().dispatchTouch(phase, at);
         frames(1);
@@ -128,14 +66,6 @@ protected:
         ASSERT_EQ(game().gameState, RO_STATE_BETTING);
     }
     const RouletteGame& game() const { return table->rules().game(); }
-    std::string front() const {
-        const ScreenInfo* info = running_screen_info();
-        return info ? info->screenName() : "";
-    }
-
-    RouletteLayer* table = nullptr;
-    std::filesystem::path m_dir;
-    std::int64_t m_frames = 0;
 };
 
 TEST_F(RouletteScene, ADraggedChipFloatsAboveTheFingerLightsWhatItCoversAndLandsOnItsSpot) {

@@ -1,3 +1,4 @@
+#include "../support/table_scene_test.h"
 #include "app/scene_flow.h"
 #include "app/screen_info.h"
 #include "bonus/slot_list_view.h"
@@ -27,86 +28,18 @@
 
 namespace {
 
-class StandInScreen : public eng::Layer, public ScreenInfo {
-public:
-    explicit StandInScreen(std::string name) : m_name(std::move(name)) {}
-    const char* screenName() const override { return m_name.c_str(); }
-
-private:
-    std::string m_name;
-};
-
-// The real machine in a running scene: fresh player state and save files, the generated resources, a clock
-// the test sets, and stand-ins for the screens it leaves to.
-class SlotmachineScene : public ::testing::Test {
+// The real machine in a running scene, with a clock the test sets, opened at a bet unit of 1,000.
+class SlotmachineScene : public TableSceneTest<SlotmachineLayer> {
 protected:
+    void prepare() override { ex_cInfo[kInfoChipRow] = 0; } // bet unit 1,000
+    std::time_t clockNow() const override { return m_now; }
     void SetUp() override {
-        reset_player_state();
-        stakes_dealt();
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumaro-slotlayer-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        set_writable_directory(m_dir.string() + "/");
-        infoRead();
-        moneyInfoRead();
-        ex_cInfo[kInfoChipRow] = 0; // bet unit 1,000
-        set_game_clock({[this] { return m_now; }, {}});
-        set_minmax_bet();
-        const char* resources = std::getenv("LUMARO_RESOURCES");
-        ASSERT_NE(resources, nullptr) << "LUMARO_RESOURCES names the generated resources";
-        eng::FileSystem::get().setResourceRoot(resources);
-        ASSERT_TRUE(eng::SpriteFrameCache::get().addSpriteFramesWithFile("gfx/chip.plist"));
-        for (auto [screen, name] : {std::pair{Screen::Select, "SelectLayer"}, std::pair{Screen::Allin, "AllinLayer"}})
-            register_screen(screen, [name] {
-                eng::Scene* scene = eng::Scene::create();
-                scene->addChild(new StandInScreen(name));
-                return scene;
-            });
-        eng::Scene* scene = SlotmachineLayer::createScene();
-        machine = static_cast<SlotmachineLayer*>(scene->getChildren().front());
-        eng::Director::get().runWithScene(scene);
-        frames(1);
-        machine->popupbtn_touched(kTagOk);
+        TableSceneTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        table->popupbtn_touched(kTagOk);
         frames(1);
         ASSERT_EQ(m().gameState, SLOT_STATE_BETTING);
-    }
-
-    void TearDown() override {
-        eng::Director::get().reset();
-        unregister_all_screens();
-        eng::SpriteFrameCache::get().removeAll();
-        eng::TextureCache::get().removeAll();
-        eng::FontLibrary::get().closeAll();
-        set_game_clock({});
-        stakes_dealt();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
-        reset_player_state();
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            eng::Director::get().mainLoopStep(1.0f / 60);
-    }
-    bool until(const std::function<bool()>& reached, float limit = 30) {
-        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
-            if (reached())
-                return true;
-            frames(1);
-        }
-        return reached();
-    }
-    void tap(eng::Vec2 at) {
-        eng::EventDispatcher& events = eng::Director::get().getEventDispatcher();
-        events.dispatchTouch(eng::TouchPhase::Began, at);
-        frames(1);
-        events.dispatchTouch(eng::TouchPhase::Ended, at);
-        frames(1);
-    }
-    void backKey() {
-        eng::Director::get().getEventDispatcher().dispatchKey(eng::KeyBack, true);
-        eng::Director::get().getEventDispatcher().dispatchKey(eng::KeyBack, false);
-        frames(1);
     }
     // The clock moves to a second whose seed draws these stops.
     void arrange_stops(int a, int b, int c) {
@@ -121,7 +54,7 @@ protected:
     }
     std::vector<eng::Node*> shown_named(const std::string& name) const {
         std::vector<eng::Node*> found;
-        for (eng::Node* child : machine->getChildren())
+        for (eng::Node* child : table->getChildren())
             if (child->getName() == name && child->isVisible())
                 found.push_back(child);
         return found;
@@ -135,7 +68,7 @@ protected:
             for (const eng::Node* child : node->getChildren())
                 walk(child);
         };
-        walk(machine);
+        walk(table);
         return found;
     }
     // The live button showing this picture.
@@ -144,17 +77,11 @@ protected:
             if (dynamic_cast<const eng::MenuItem*>(node))
                 return node;
         ADD_FAILURE() << "no button " << picture;
-        return machine;
+        return table;
     }
-    std::string front() const {
-        const ScreenInfo* info = running_screen_info();
-        return info ? info->screenName() : "";
-    }
-    const SlotMachine& m() const { return machine->rules().machine(); }
+    const SlotMachine& m() const { return table->rules().machine(); }
 
-    SlotmachineLayer* machine = nullptr;
-    std::filesystem::path m_dir;
-    std::time_t m_now = 1798020000;
+    std::time_t m_now = kClockStart;
 };
 
 // Places of the machine's buttons on the 480 x 800 design.
@@ -231,7 +158,7 @@ TEST_F(SlotmachineScene, ReelsStopInOrderOnTheDrawnStops) {
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
     const int stops[kReelCount] = {5, 9, 13};
     for (int r = 0; r < kReelCount; ++r) {
-        const SlotListView* reel = machine->reel(r);
+        const SlotListView* reel = table->reel(r);
         EXPECT_EQ(reel->motion().mode(), ReelMotion::Idle);
         EXPECT_FLOAT_EQ(reel->getInnerContainerPosition().y, reel->motion().stopPos(stops[r])) << "reel " << r;
     }
@@ -270,7 +197,7 @@ TEST_F(SlotmachineScene, LeavingRefundsTheStakesAndTakesNoMoreInput) {
     ASSERT_EQ(ex_lMyMoney, 98000);
     backKey();
     ASSERT_EQ(ex_cPopupType, kPopupLeaveTable);
-    machine->popupbtn_touched(kTagYes);
+    table->popupbtn_touched(kTagYes);
     EXPECT_EQ(ex_lMyMoney, 100000);
     tap(kBetPlus);
     EXPECT_EQ(ex_lMyMoney, 100000);

@@ -22,12 +22,12 @@ std::vector<unsigned> seeds() {
 #else
     const char* fallback = "1,2";
 #endif
-    std::string spec = text != nullptr && *text != '\0' ? text : fallback;
+    std::string list = text != nullptr && *text != '\0' ? text : fallback;
     std::vector<unsigned> out;
     std::size_t at = 0;
-    while (at < spec.size()) {
-        std::size_t end = spec.find(',', at);
-        const std::string part = spec.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    while (at < list.size()) {
+        std::size_t end = list.find(',', at);
+        const std::string part = list.substr(at, end == std::string::npos ? std::string::npos : end - at);
         const std::size_t dash = part.find('-');
         if (dash == std::string::npos) {
             out.push_back(static_cast<unsigned>(std::stoul(part)));
@@ -36,7 +36,7 @@ std::vector<unsigned> seeds() {
                  s <= static_cast<unsigned>(std::stoul(part.substr(dash + 1))); ++s)
                 out.push_back(s);
         }
-        at = end == std::string::npos ? spec.size() : end + 1;
+        at = end == std::string::npos ? list.size() : end + 1;
     }
     return out;
 }

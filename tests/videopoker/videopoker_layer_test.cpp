@@ -1,3 +1,4 @@
+#include "../support/table_scene_test.h"
 #include "app/scene_flow.h"
 #include "app/screen_info.h"
 #include "card_notation.h"
@@ -32,90 +33,16 @@ namespace {
 
 constexpr float cx = 240, cy = 400; // the design area's centre
 
-// A screen the machine hands over to, standing in for the real one.
-class StandInScreen : public eng::Layer, public ScreenInfo {
-public:
-    explicit StandInScreen(std::string name) : m_name(std::move(name)) {}
-    const char* screenName() const override { return m_name.c_str(); }
-
-private:
-    std::string m_name;
-};
-
 bool near(eng::Vec2 a, eng::Vec2 b) {
     return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f;
 }
 
-// The real machine in a running scene: fresh player state and save files, the generated resources, a fixed
-// clock, and stand-ins for the screens it leaves to.
-class VideoPokerScene : public ::testing::Test {
+// The real machine in a running scene.
+class VideoPokerScene : public TableSceneTest<VideoPokerLayer> {
 protected:
-    void SetUp() override {
-        reset_player_state();
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumaro-vplayer-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        set_writable_directory(m_dir.string() + "/");
-        infoRead();
-        moneyInfoRead();
-        set_game_clock({[] { return std::time_t{1798020000}; }, {}});
-        set_minmax_bet();
-        const char* resources = std::getenv("LUMARO_RESOURCES");
-        ASSERT_NE(resources, nullptr) << "LUMARO_RESOURCES names the generated resources";
-        eng::FileSystem::get().setResourceRoot(resources);
-        ASSERT_TRUE(eng::SpriteFrameCache::get().addSpriteFramesWithFile("gfx/chip.plist"));
-        for (auto [screen, name] : {std::pair{Screen::Select, "SelectLayer"}, std::pair{Screen::Allin, "AllinLayer"}})
-            register_screen(screen, [name] {
-                eng::Scene* scene = eng::Scene::create();
-                scene->addChild(new StandInScreen(name));
-                return scene;
-            });
-        eng::Scene* scene = VideoPokerLayer::createScene();
-        machine = static_cast<VideoPokerLayer*>(scene->getChildren().front());
-        eng::Director::get().runWithScene(scene);
-        frames(1);
-    }
-
-    void TearDown() override {
-        eng::Director::get().reset();
-        unregister_all_screens();
-        eng::SpriteFrameCache::get().removeAll();
-        eng::TextureCache::get().removeAll();
-        eng::FontLibrary::get().closeAll();
-        set_game_clock({});
-        stakes_dealt();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
-        reset_player_state();
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            eng::Director::get().mainLoopStep(1.0f / 60);
-    }
-    void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
-    bool until(const std::function<bool()>& reached, float limit = 30) {
-        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
-            if (reached())
-                return true;
-            frames(1);
-        }
-        return reached();
-    }
-    void tap(eng::Vec2 at) {
-        eng::EventDispatcher& events = eng::Director::get().getEventDispatcher();
-        events.dispatchTouch(eng::TouchPhase::Began, at);
-        frames(1);
-        events.dispatchTouch(eng::TouchPhase::Ended, at);
-        frames(1);
-    }
-    std::string front() const {
-        const ScreenInfo* info = running_screen_info();
-        return info ? info->screenName() : "";
-    }
-    VideoPokerMachine& m() { return machine->rules().machine(); }
+    VideoPokerMachine& m() { return table->rules().machine(); }
     void open_machine() {
-        machine->popupbtn_touched(kTagOk);
+        table->popupbtn_touched(kTagOk);
         frames(2);
         ASSERT_EQ(m().gameState, VP_STATE_BETTING);
     }
@@ -124,19 +51,19 @@ protected:
         for (int i = 0; i < level; ++i)
             tap({cx - 158, 116});
         for (int hand : hands)
-            tap(machine->extraHandPlace(hand));
+            tap(table->extraHandPlace(hand));
     }
     // Children of the machine showing a picture.
     std::vector<eng::Sprite*> shown(const std::string& picture) const {
         std::vector<eng::Sprite*> found;
-        for (eng::Node* child : machine->getChildren())
+        for (eng::Node* child : table->getChildren())
             if (child->getName() == picture && child->isVisible())
                 if (auto* sprite = dynamic_cast<eng::Sprite*>(child))
                     found.push_back(sprite);
         return found;
     }
     eng::Sprite* card(int hand, int pos) const {
-        for (eng::Node* child : machine->getChildren())
+        for (eng::Node* child : table->getChildren())
             if (child->getTag() == 10 * hand + pos && child->getLocalZOrder() == 2 && !child->getName().empty() &&
                 child->getName() != "video/Ani0.webp" && child->getName() != "video/Ani1.webp" &&
                 child->getName() != "video/Ani2.webp")
@@ -144,9 +71,6 @@ protected:
                     return sprite;
         return nullptr;
     }
-
-    VideoPokerLayer* machine = nullptr;
-    std::filesystem::path m_dir;
 };
 
 TEST_F(VideoPokerScene, OpensOnTheClassPopupWithTheMachineDisabled) {
@@ -194,9 +118,9 @@ TEST_F(VideoPokerScene, CardTouchRectanglesMatchTheMainCards) {
         {{cx + 194, cy - 72}, 4},  {{cx + 195, cy - 72}, -1}, {{cx, cy - 115}, -1},      {{cx, cy - 29}, -1},
     };
     for (const TouchCase& c : cases)
-        EXPECT_EQ(machine->mainCardAt(c.at), c.card) << c.at.x << "," << c.at.y;
-    EXPECT_EQ(machine->extraHandAt({cx - 109 - 85, cy + 64 + 25}), 1);
-    EXPECT_EQ(machine->extraHandAt({cx + 109 + 86, cy + 9}), 0);
+        EXPECT_EQ(table->mainCardAt(c.at), c.card) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(table->extraHandAt({cx - 109 - 85, cy + 64 + 25}), 1);
+    EXPECT_EQ(table->extraHandAt({cx + 109 + 86, cy + 9}), 0);
 }
 
 TEST_F(VideoPokerScene, HoldingShowsTheHeldCardOnEveryBoughtHandAndTouchesOutsideDoNothing) {
@@ -207,7 +131,7 @@ TEST_F(VideoPokerScene, HoldingShowsTheHeldCardOnEveryBoughtHandAndTouchesOutsid
     tap({cx, cy + 150}); // on the machine, away from the cards
     for (bool held : m().hold)
         EXPECT_FALSE(held);
-    tap(machine->mainCardPlace(2));
+    tap(table->mainCardPlace(2));
     ASSERT_TRUE(m().hold[2]);
     frames(1);
     const std::string face = card(0, 2)->getName();
@@ -220,7 +144,7 @@ TEST_F(VideoPokerScene, HoldingShowsTheHeldCardOnEveryBoughtHandAndTouchesOutsid
     EXPECT_FALSE(card(2, 2)->isVisible()) << "a hand not bought shows nothing";
     EXPECT_EQ(shown("video/HoldBig.webp").size(), 1u);
     EXPECT_EQ(shown("video/PorkerRanking.webp").size(), 1u) << "the pay table while playing";
-    tap(machine->mainCardPlace(2) + eng::Vec2{0, -64}); // its hold button
+    tap(table->mainCardPlace(2) + eng::Vec2{0, -64}); // its hold button
     EXPECT_FALSE(m().hold[2]);
     EXPECT_EQ(card(1, 2)->getName(), "back.webp");
 }
@@ -232,7 +156,7 @@ TEST_F(VideoPokerScene, HeldTagsAndRankLightsLeaveTheCardsCornerIndicesClear) {
     bet(1, {1, 2, 3, 4});
     auto pictures = [&](const std::string& name) {
         std::vector<eng::Rect> boxes;
-        for (eng::Node* child : machine->getChildren())
+        for (eng::Node* child : table->getChildren())
             if (child->getName() == name)
                 boxes.push_back(child->getBoundingBox());
         return boxes;
@@ -274,7 +198,7 @@ TEST_F(VideoPokerScene, ACardTurnsInTwoHalvesOfAThirdOfASecond) {
     EXPECT_NE(first->getName(), "back.webp") << "then the face widens";
     EXPECT_EQ(card(0, 1)->getName(), "back.webp");
     ASSERT_TRUE(until([&] { return m().gameState == VP_STATE_HOLDING; }, 3));
-    EXPECT_NEAR(machine->rules().machine().tick, 0, 1);
+    EXPECT_NEAR(table->rules().machine().tick, 0, 1);
     for (int i = 0; i < 5; ++i)
         EXPECT_FLOAT_EQ(card(0, i)->getScaleX(), 1.f);
 }
@@ -291,7 +215,7 @@ TEST_F(VideoPokerScene, AWinThatReachesTheNextGradeCelebratesThenOffersTheClassP
     tap({cx + 121, 88}); // Deal
     ASSERT_TRUE(until([&] { return m().gameState == VP_STATE_HOLDING && m().look.controls.touches; }, 5));
     for (int i = 0; i < 5; ++i)
-        tap(machine->mainCardPlace(i));
+        tap(table->mainCardPlace(i));
     tap({cx + 121, 88}); // Change: all held, settled at once
     ASSERT_EQ(m().gameState, VP_STATE_RESULT);
     ASSERT_TRUE(until([&] { return m().look.controls.game[VP_BTN_OK].mode == Control::Live; }, 5));
@@ -300,16 +224,16 @@ TEST_F(VideoPokerScene, AWinThatReachesTheNextGradeCelebratesThenOffersTheClassP
     EXPECT_EQ(ex_lMyMoney, 200000);
     EXPECT_EQ(ex_cInfo[kInfoGrade], 1);
     Json::Value dump;
-    machine->dumpScreen(dump);
+    table->dumpScreen(dump);
     EXPECT_TRUE(dump["levelUp"].asBool());
-    machine->lvlbtn_touched();
+    table->lvlbtn_touched();
     EXPECT_EQ(m().gameState, VP_STATE_CLASS_SELECT);
     EXPECT_EQ(ex_cPopupType, kPopupClassSelect);
-    machine->popupbtn_touched(kTagOk);
+    table->popupbtn_touched(kTagOk);
     frames(2);
     EXPECT_EQ(m().gameState, VP_STATE_BETTING);
-    EXPECT_EQ(machine->rules().bet_sum(), 0);
-    EXPECT_EQ(machine->rules().bet_unit(), ex_nChipInfo[15 + 5 * ex_cInfo[kInfoChipRow] + 2])
+    EXPECT_EQ(table->rules().bet_sum(), 0);
+    EXPECT_EQ(table->rules().bet_unit(), ex_nChipInfo[15 + 5 * ex_cInfo[kInfoChipRow] + 2])
         << "the third chip of the new grade's row";
 }
 
@@ -322,7 +246,7 @@ TEST_F(VideoPokerScene, LeavingDuringBettingRefundsAndOpensTheSelectScreenLater)
     eng::Director::get().getEventDispatcher().dispatchKey(eng::KeyBack, false);
     frames(1);
     ASSERT_EQ(ex_cPopupType, kPopupLeaveTable);
-    machine->popupbtn_touched(kTagYes);
+    table->popupbtn_touched(kTagYes);
     EXPECT_EQ(ex_lMyMoney, before);
     tap({cx - 158, 116}); // no input once leaving has started
     EXPECT_EQ(ex_lMyMoney, before);
