@@ -13,17 +13,6 @@
 #include <fstream>
 #include <stdexcept>
 
-std::optional<HostValue> BacRecordingHost::call(std::string_view name, std::string_view signature,
-                                                const std::vector<HostValue>& args) {
-    calls.push_back({std::string(name), std::string(signature), args});
-    return std::nullopt;
-}
-
-int BacRecordingHost::count(std::string_view name) const {
-    return static_cast<int>(
-        std::count_if(calls.begin(), calls.end(), [&](const HostCall& c) { return c.name == name; }));
-}
-
 void BacTestView::flyCard(const BaccaratCardFlight& flight) {
     cards.push_back(flight);
     InstantBaccaratView::flyCard(flight);
@@ -90,7 +79,7 @@ BaccaratHarness::BaccaratHarness(std::int64_t money, int grade, int chipRow, boo
         infoRead(); // nothing to read: builds the paths the writes use
         moneyInfoRead();
     }
-    host = std::make_shared<BacRecordingHost>();
+    host = std::make_shared<RecordingHost>();
     set_host_backend(host);
     set_game_clock({[this] { return static_cast<std::time_t>(1700000000 + ticks / 10); }, {}});
 

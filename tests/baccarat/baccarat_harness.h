@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/recording_host.h"
 #include "baccarat/rules/baccarat_rules.h"
 #include "baccarat/rules/instant_view.h"
 #include "host/host_backend.h"
@@ -9,16 +10,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Records every host call; has every method.
-class BacRecordingHost : public HostBackend {
-public:
-    bool has(std::string_view, std::string_view) override { return true; }
-    std::optional<HostValue> call(std::string_view name, std::string_view signature,
-                                  const std::vector<HostValue>& args) override;
-    int count(std::string_view name) const;
-    std::vector<HostCall> calls;
-};
 
 // The instant view with a record of what it was asked to show. It also keeps the table's books from the chips
 // it flies: what the house took less what it paid, and what is still owed to a seat by a stack in the air.
@@ -79,7 +70,7 @@ public:
     void finish_coup();
     std::int64_t saved_money() const; // the balance in "lumaroMoney.dat"
 
-    std::shared_ptr<BacRecordingHost> host;
+    std::shared_ptr<RecordingHost> host;
     BacTestView view;
     BaccaratRules rules{view};
     std::int64_t ticks = 0;

@@ -14,17 +14,6 @@
 #include <fstream>
 #include <stdexcept>
 
-std::optional<HostValue> RecordingHost::call(std::string_view name, std::string_view signature,
-                                             const std::vector<HostValue>& args) {
-    calls.push_back({std::string(name), std::string(signature), args});
-    return std::nullopt; // a query left unanswered reads as false
-}
-
-int RecordingHost::count(std::string_view name) const {
-    return static_cast<int>(
-        std::count_if(calls.begin(), calls.end(), [&](const HostCall& c) { return c.name == name; }));
-}
-
 void TestView::flyCard(const CardFlight& flight) {
     cards.push_back(flight);
     InstantBlackjackView::flyCard(flight);

@@ -13,25 +13,6 @@
 #include <fstream>
 #include <stdexcept>
 
-std::optional<HostValue> RouletteRecordingHost::call(std::string_view name, std::string_view signature,
-                                                     const std::vector<HostValue>& args) {
-    calls.push_back({std::string(name), std::string(signature), args});
-    return std::nullopt;
-}
-
-int RouletteRecordingHost::count(std::string_view name) const {
-    return static_cast<int>(
-        std::count_if(calls.begin(), calls.end(), [&](const HostCall& c) { return c.name == name; }));
-}
-
-std::vector<long long> RouletteRecordingHost::integers(std::string_view name) const {
-    std::vector<long long> values;
-    for (const HostCall& c : calls)
-        if (c.name == name && !c.args.empty())
-            values.push_back(std::get<long long>(c.args[0]));
-    return values;
-}
-
 void RouletteTestView::chip_move_zone_dealer(int spot, bool report) {
     flights.push_back({true, spot, 0, report, rules().game().tick});
     houseNet += rules().game().bets[spot];
@@ -100,7 +81,7 @@ RouletteHarness::RouletteHarness(std::int64_t money, int grade, int chipRow, boo
         infoRead(); // nothing to read: builds the paths the writes use
         moneyInfoRead();
     }
-    host = std::make_shared<RouletteRecordingHost>();
+    host = std::make_shared<RecordingHost>();
     set_host_backend(host);
     set_game_clock({[this] { return static_cast<std::time_t>(clockBase + ticks / 10); }, {}});
 

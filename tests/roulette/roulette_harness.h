@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/recording_host.h"
 #include "host/host_backend.h"
 #include "roulette/rules/instant_view.h"
 #include "roulette/rules/roulette_rules.h"
@@ -10,17 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Records every host call; has every method.
-class RouletteRecordingHost : public HostBackend {
-public:
-    bool has(std::string_view, std::string_view) override { return true; }
-    std::optional<HostValue> call(std::string_view name, std::string_view signature,
-                                  const std::vector<HostValue>& args) override;
-    int count(std::string_view name) const;
-    std::vector<long long> integers(std::string_view name) const; // the first argument of each such call
-    std::vector<HostCall> calls;
-};
 
 // The instant view with a record of what it was asked to show, and the house's books: what losing stacks
 // brought to the dealer less the winnings credited from it.
@@ -87,7 +77,7 @@ public:
     void settle();
     std::int64_t saved_money() const; // the balance in "lumaroMoney.dat"
 
-    std::shared_ptr<RouletteRecordingHost> host;
+    std::shared_ptr<RecordingHost> host;
     RouletteTestView view;
     RouletteRules rules{view};
     std::int64_t ticks = 0;

@@ -40,7 +40,7 @@ TEST(RouletteSettlement, LosingSpotsGoFirstAndWinningsFollowAtTick15) {
     EXPECT_EQ(lost[0].spot, kBlack);
     EXPECT_TRUE(lost[0].report);
     EXPECT_TRUE(flights_at(h.view, false).empty());
-    EXPECT_EQ(h.host->integers("doRouletteResult"), std::vector<long long>{1});
+    EXPECT_EQ(h.host->firstArgs("doRouletteResult"), std::vector<long long>{1});
 
     h.tick(10);
     const auto paid = flights_at(h.view, false);
@@ -59,7 +59,7 @@ TEST(RouletteSettlement, LosingSpotsGoFirstAndWinningsFollowAtTick15) {
     EXPECT_EQ(ex_lMyMoney, 135000);
     EXPECT_EQ(ex_lTmpMyMoney, 98000);
     EXPECT_EQ(h.saved_money(), 135000);
-    const auto reported = h.host->integers("doMyMoney");
+    const auto reported = h.host->firstArgs("doMyMoney");
     ASSERT_FALSE(reported.empty());
     EXPECT_EQ(reported.back(), 135000);
     EXPECT_EQ(std::count(reported.begin(), reported.end(), 135000), 1);
@@ -96,7 +96,7 @@ TEST(RouletteSettlement, ALostBoardCreditsNothingAndClearsTheTotalWhenTheChipsAr
     EXPECT_EQ(h.g().look.totalShown, 2000); // the chips are still on their way
     h.tick(2);
     EXPECT_EQ(h.g().look.totalShown, 0);
-    EXPECT_EQ(h.host->integers("doRouletteResult"), std::vector<long long>{0});
+    EXPECT_EQ(h.host->firstArgs("doRouletteResult"), std::vector<long long>{0});
     h.settle();
     EXPECT_TRUE(h.view.wins.empty());
     EXPECT_EQ(ex_lMyMoney, 98000);
@@ -162,7 +162,7 @@ TEST(RouletteSettlement, TopGradeStraightAtTheTableMaximumIsPaidExactly) {
     EXPECT_EQ(h.view.winSteps, std::vector<std::int64_t>{360000000LL});
     EXPECT_EQ(ex_lMyMoney, 4500000000LL);
     EXPECT_EQ(h.saved_money(), 4500000000LL);
-    EXPECT_EQ(h.host->integers("doMyMoney").back(), 4500000000LL);
+    EXPECT_EQ(h.host->firstArgs("doMyMoney").back(), 4500000000LL);
 }
 
 TEST(RouletteSettlement, HistoryListsTheLast16ResultsOldestFirst) {

@@ -83,7 +83,7 @@ TEST(RouletteTable, LeavingDuringBettingRefundsAndSavesTheStakes) {
     h.rules.pre_replaceScene();
     EXPECT_EQ(ex_lMyMoney, 100000);
     EXPECT_EQ(h.saved_money(), 100000);
-    EXPECT_EQ(h.host->integers("doMyMoney").back(), 100000);
+    EXPECT_EQ(h.host->firstArgs("doMyMoney").back(), 100000);
     // Leaving takes no more input.
     EXPECT_FALSE(h.rules.pick_up(k500));
     h.press(RO_BTN_AUTO_OFF);
@@ -225,7 +225,7 @@ TEST(RouletteTable, ABalanceReachingTheNextGradeRaisesItAfterTheSpin) {
     h.settle();
     EXPECT_EQ(h.g().gameState, RO_STATE_LEVELUP);
     EXPECT_EQ(ex_cInfo[kInfoGrade], 1);
-    EXPECT_EQ(h.host->integers("doGradeChange").back(), 1);
+    EXPECT_EQ(h.host->firstArgs("doGradeChange").back(), 1);
     h.rules.lvlbtn_touched();
     h.view.deliver();
     EXPECT_EQ(h.g().gameState, RO_STATE_CLASS_SELECT);

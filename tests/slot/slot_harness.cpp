@@ -14,25 +14,6 @@
 #include <fstream>
 #include <stdexcept>
 
-std::optional<HostValue> SlotRecordingHost::call(std::string_view name, std::string_view signature,
-                                                 const std::vector<HostValue>& args) {
-    calls.push_back({std::string(name), std::string(signature), args});
-    return std::nullopt;
-}
-
-int SlotRecordingHost::count(std::string_view name) const {
-    return static_cast<int>(
-        std::count_if(calls.begin(), calls.end(), [&](const HostCall& c) { return c.name == name; }));
-}
-
-std::vector<long long> SlotRecordingHost::firstArgs(std::string_view name) const {
-    std::vector<long long> args;
-    for (const HostCall& c : calls)
-        if (c.name == name && !c.args.empty())
-            args.push_back(std::get<long long>(c.args[0]));
-    return args;
-}
-
 void SlotTestView::startReel(int reel, int stop) {
     reelStarts.emplace_back(reel, stop);
     InstantSlotView::startReel(reel, stop);
@@ -62,7 +43,7 @@ SlotHarness::SlotHarness(std::int64_t money, int grade, int chipRow, bool saveFi
         infoRead(); // nothing to read: builds the paths the writes use
         moneyInfoRead();
     }
-    host = std::make_shared<SlotRecordingHost>();
+    host = std::make_shared<RecordingHost>();
     set_host_backend(host);
     set_game_clock({[this] { return now(); }, {}});
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/recording_host.h"
 #include "host/host_backend.h"
 #include "slot/rules/instant_view.h"
 #include "slot/rules/slot_rules.h"
@@ -9,18 +10,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Records every host call; has every method.
-class SlotRecordingHost : public HostBackend {
-public:
-    bool has(std::string_view, std::string_view) override { return true; }
-    std::optional<HostValue> call(std::string_view name, std::string_view signature,
-                                  const std::vector<HostValue>& args) override;
-    int count(std::string_view name) const;
-    // The arguments of every call of that name, first argument only.
-    std::vector<long long> firstArgs(std::string_view name) const;
-    std::vector<HostCall> calls;
-};
 
 // The instant view with a record of what it was asked to show.
 class SlotTestView : public InstantSlotView {
@@ -71,7 +60,7 @@ public:
     std::time_t now() const;
     std::int64_t saved_money() const; // the balance in "lumaroMoney.dat"
 
-    std::shared_ptr<SlotRecordingHost> host;
+    std::shared_ptr<RecordingHost> host;
     SlotTestView view;
     SlotRules rules{view};
     std::int64_t ticks = 0;

@@ -14,17 +14,6 @@
 #include <stdexcept>
 #include <utility>
 
-std::optional<HostValue> RecordingHost::call(std::string_view name, std::string_view signature,
-                                             const std::vector<HostValue>& args) {
-    calls.push_back({std::string(name), std::string(signature), args});
-    return std::nullopt;
-}
-
-int RecordingHost::count(std::string_view name) const {
-    return static_cast<int>(
-        std::count_if(calls.begin(), calls.end(), [&](const HostCall& c) { return c.name == name; }));
-}
-
 void TestView::turnCard(const CardTurn& turn) {
     turns.push_back(turn);
     InstantVideoPokerView::turnCard(turn);

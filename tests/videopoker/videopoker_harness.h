@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/recording_host.h"
 #include "host/host_backend.h"
 #include "videopoker/rules/instant_view.h"
 #include "videopoker/rules/videopoker_rules.h"
@@ -9,16 +10,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Records every host call; has every method.
-class RecordingHost : public HostBackend {
-public:
-    bool has(std::string_view, std::string_view) override { return true; }
-    std::optional<HostValue> call(std::string_view name, std::string_view signature,
-                                  const std::vector<HostValue>& args) override;
-    int count(std::string_view name) const;
-    std::vector<HostCall> calls;
-};
 
 // The instant view with a record of what it was asked to show.
 class TestView : public InstantVideoPokerView {
