@@ -275,11 +275,12 @@ void BaccaratLayer::pre_replaceScene() {
             finger->stopAllActions();
     m_buttonMenu->setEnabled(false);
     m_topMenu->setEnabled(false);
-    eng::SpriteFrameCache::get().removeSpriteFramesFromFile(kCardSheet);
 }
 
 void BaccaratLayer::cb_replaceTimer(float dt) {
     (void)dt;
+    // The cards' sheet goes only now: a card still flying or turning over until the next screen needs its face.
+    eng::SpriteFrameCache::get().removeSpriteFramesFromFile(kCardSheet);
     replace_screen(ex_lMyMoney < ex_nChipInfo[0] ? Screen::Allin : Screen::Select);
 }
 

@@ -230,11 +230,12 @@ void BlackjackLayer::pre_replaceScene() {
             animated->stopAllActions();
     m_buttonMenu->setEnabled(false);
     m_topMenu->setEnabled(false);
-    eng::SpriteFrameCache::get().removeSpriteFramesFromFile(kCardSheet);
 }
 
 void BlackjackLayer::cb_replaceTimer(float dt) {
     (void)dt;
+    // The cards' sheet goes only now: a card still flying or turning over until the next screen needs its face.
+    eng::SpriteFrameCache::get().removeSpriteFramesFromFile(kCardSheet);
     replace_screen(ex_lMyMoney < ex_nChipInfo[0] ? Screen::Allin : Screen::Select);
 }
 

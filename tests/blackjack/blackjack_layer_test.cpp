@@ -370,6 +370,25 @@ TEST_F(BlackjackTableScene, NothingIsStakedOrOpenedOnceLeavingStarts) {
     EXPECT_EQ(saved, 100000);
 }
 
+// Leaving while the first deal's cards are in the air: they still land and turn over with their faces during
+// the moment before the next screen, so the card sheet may go only with the table.
+TEST_F(BlackjackTableScene, CardsStillFlyingWhenLeavingKeepTheirFaces) {
+    open_table();
+    tap({cx, cy - 120});
+    ASSERT_TRUE(until([&] { return t().look.buttons[BTN_DEAL].enabled; }, 1));
+    tap({360, 38});
+    ASSERT_TRUE(until([&] { return t().gameState == BJ_STATE_DEALING && t().cardSpriteIndex >= 8; }, 15));
+    eng::AssetLog::get().clear();
+    backKey();
+    ASSERT_EQ(ex_cPopupType, kPopupTypeLeaveTable);
+    table->popupbtn_touched(kPopupYes);
+    seconds(0.35f);
+    EXPECT_EQ(front(), "BlackjackLayer");
+    seconds(0.2f);
+    EXPECT_EQ(front(), "SelectLayer");
+    EXPECT_EQ(eng::AssetLog::get().missing(), std::vector<std::string>{});
+}
+
 TEST_F(BlackjackTableScene, TheBackKeyOffersToLeaveWhileThePlayersAreSearchedFor) {
     table->popupbtn_touched(kPopupOk);
     ASSERT_EQ(t().gameState, BJ_STATE_SEARCH);

@@ -263,12 +263,13 @@ void VideoPokerLayer::pre_replaceScene() {
     m_buttons[VP_BTN_DEAL]->stopAllActions();
     m_menu->setEnabled(false);
     m_topMenu->setEnabled(false);
-    eng::SpriteFrameCache::get().removeSpriteFramesFromFile(kCardSheet);
-    eng::SpriteFrameCache::get().removeSpriteFramesFromFile(kRankSheet);
 }
 
 void VideoPokerLayer::cb_replaceTimer(float dt) {
     (void)dt;
+    // The cards' sheet goes only now: a card still flying or turning over until the next screen needs its face.
+    eng::SpriteFrameCache::get().removeSpriteFramesFromFile(kCardSheet);
+    eng::SpriteFrameCache::get().removeSpriteFramesFromFile(kRankSheet);
     replace_screen(ex_lMyMoney < ex_nChipInfo[m_chipRack.selected()] ? Screen::Allin : Screen::Select);
 }
 
