@@ -51,6 +51,7 @@ SdlRenderer::SdlRenderer(int canvasWidth, int canvasHeight, Size designSize)
     : canvas_(canvasWidth, canvasHeight), design_(designSize), outWidth_(canvasWidth), outHeight_(canvasHeight) {}
 
 SdlRenderer::~SdlRenderer() {
+    releaseFramePictures();
     if (frameTexture_ != nullptr) {
         SDL_DestroyTexture(frameTexture_);
     }
@@ -81,7 +82,15 @@ void SdlRenderer::toPixels(const Vec2 corners[4], Vec2 out[4]) const {
     }
 }
 
+void SdlRenderer::releaseFramePictures() {
+    for (Texture* texture : framePictures_) {
+        texture->release();
+    }
+    framePictures_.clear();
+}
+
 void SdlRenderer::beginFrame(Color4B clear) {
+    releaseFramePictures(); // a frame that never ended: its drawings are dropped with the clear
     quads_ = 0;
     clips_.clear();
     canvas_.resetClip();
@@ -89,6 +98,8 @@ void SdlRenderer::beginFrame(Color4B clear) {
 }
 
 void SdlRenderer::endFrame() {
+    canvas_.flush();
+    releaseFramePictures();
     if (presenter_ == nullptr) {
         return;
     }
@@ -111,10 +122,14 @@ void SdlRenderer::drawQuad(Texture* texture, const Vec2 corners[4], const Vec2 u
                        surface->h,
                        surface->pitch,
                        texture->isOpaque(),
-                       texture->isUniform()};
+                       texture->isUniform(),
+                       texture->opaqueAreas()};
     Vec2 px[4];
     toPixels(corners, px);
     canvas_.drawQuad(source, px, uv, color, additive ? Blend::Additive : Blend::Normal);
+    // The canvas reads the pixels when the frame ends.
+    texture->retain();
+    framePictures_.push_back(texture);
     ++quads_;
 }
 
@@ -167,6 +182,7 @@ Image SdlRenderer::readPixels(Rect designRect) {
     float sx = float(canvas_.width()) / design_.width;
     float sy = float(canvas_.height()) / design_.height;
     const std::uint8_t* frame = canvas_.pixels();
+    releaseFramePictures();
     // One sample per design point, taken at the point's centre; outside the frame stays transparent.
     for (int j = 0; j < image.height; ++j) {
         int py = int(std::floor((design_.height - designRect.maxY() + float(j) + 0.5f) * sy));

@@ -52,6 +52,7 @@ private:
     SdlRenderer(int canvasWidth, int canvasHeight, Size designSize);
     void toPixels(const Vec2 corners[4], Vec2 out[4]) const;
     void applyClip();
+    void releaseFramePictures();
 
     SoftwareCanvas canvas_;
     Size design_;
@@ -65,6 +66,7 @@ private:
     };
     std::vector<PixelRect> clips_;
     unsigned quads_ = 0;
+    std::vector<Texture*> framePictures_; // retained until the canvas has drawn the frame's quads
 };
 
 } // namespace eng

@@ -218,6 +218,45 @@ inline long long roundHalfAway(double x) {
 // Texels are fetched into a small buffer of this many before a blended run.
 constexpr int GatherRun = 128;
 
+// Drawings that replace fewer pixels than this are not worth checking the others against; a flush keeps
+// at most MaxHiding of the rectangles that do.
+constexpr long long MinHidingArea = 2048;
+constexpr int MaxHiding = 16;
+
+// The texels a quad may sample: inside the quad's own texel rectangle (so that a neighbouring frame of an
+// atlas never bleeds in) and inside the picture. Bounds inclusive.
+struct TexelBounds {
+    int uMin, uMax, vMin, vMax;
+};
+
+TexelBounds texelBounds(const PixelSource& src, const Vec2 uv[4]) {
+    TexelBounds b;
+    b.uMin = std::clamp(int(std::floor(std::min({uv[0].x, uv[1].x, uv[2].x, uv[3].x}))), 0, src.width - 1);
+    b.uMax = std::clamp(int(std::ceil(std::max({uv[0].x, uv[1].x, uv[2].x, uv[3].x}))) - 1, b.uMin, src.width - 1);
+    b.vMin = std::clamp(int(std::floor(std::min({uv[0].y, uv[1].y, uv[2].y, uv[3].y}))), 0, src.height - 1);
+    b.vMax = std::clamp(int(std::ceil(std::max({uv[0].y, uv[1].y, uv[2].y, uv[3].y}))) - 1, b.vMin, src.height - 1);
+    return b;
+}
+
+// Calls fn(a, b) for each part [a, b) of the pixels x0 <= x < x1 of row y that none of the n rectangles
+// covers.
+template <typename Fn> void visibleParts(int y, int x0, int x1, const PixelBox* hidden, int n, Fn&& fn) {
+    for (int i = 0; i < n; ++i) {
+        const PixelBox& r = hidden[i];
+        if (y < r.y0 || y >= r.y1 || r.x1 <= x0 || r.x0 >= x1) {
+            continue;
+        }
+        if (r.x0 > x0) {
+            visibleParts(y, x0, r.x0, hidden + i + 1, n - i - 1, fn);
+        }
+        if (r.x1 < x1) {
+            visibleParts(y, r.x1, x1, hidden + i + 1, n - i - 1, fn);
+        }
+        return;
+    }
+    fn(x0, x1);
+}
+
 } // namespace
 
 // The part of one pixel row covered by the quad, with the quad's parameters (s, t) at its first pixel
@@ -227,6 +266,33 @@ struct SoftwareCanvas::Span {
     double s, t, ds, dt;
 };
 
+bool OpaqueAreas::covers(const PixelSource& src, int x0, int y0, int x1, int y1) {
+    for (const Answer& a : answers_) {
+        if (a.x0 == x0 && a.y0 == y0 && a.x1 == x1 && a.y1 == y1) {
+            return a.opaque;
+        }
+    }
+    bool opaque = true;
+    for (int y = y0; y <= y1 && opaque; ++y) {
+        const std::uint8_t* row = src.pixels + std::size_t(y) * src.pitch;
+        for (int x = x0; x <= x1; ++x) {
+            if (row[std::size_t(x) * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    constexpr std::size_t Remembered = 32;
+    const Answer answer{x0, y0, x1, y1, opaque};
+    if (answers_.size() < Remembered) {
+        answers_.push_back(answer);
+    } else {
+        answers_[next_] = answer;
+        next_ = (next_ + 1) % Remembered;
+    }
+    return opaque;
+}
+
 SoftwareCanvas::SoftwareCanvas(int width, int height)
     : width_(std::max(0, width)), height_(std::max(0, height)), pixels_(std::size_t(width_) * height_, 0),
       rowTexels_(std::size_t(width_)) {
@@ -234,29 +300,148 @@ SoftwareCanvas::SoftwareCanvas(int width, int height)
 }
 
 void SoftwareCanvas::clear(Color4B c) {
-    // Done at the first drawing, and left out when that drawing replaces every pixel anyway.
+    // Done at the flush, where the drawings above leave pixels to show.
     clearColour_ = pack(c.r, c.g, c.b, c.a);
-    rowsToClear_.assign(std::size_t(height_), 1);
-    rowsToClearCount_ = height_;
+    clearPending_ = true;
+    drawings_.clear();
 }
 
 const std::uint8_t* SoftwareCanvas::pixels() {
-    settleClear(nullptr);
+    flush();
     return reinterpret_cast<const std::uint8_t*>(pixels_.data());
 }
 
 void SoftwareCanvas::setClip(int x, int y, int w, int h) {
-    clipX0_ = std::clamp(x, 0, width_);
-    clipY0_ = std::clamp(y, 0, height_);
-    clipX1_ = std::clamp(x + std::max(0, w), clipX0_, width_);
-    clipY1_ = std::clamp(y + std::max(0, h), clipY0_, height_);
+    clip_.x0 = std::clamp(x, 0, width_);
+    clip_.y0 = std::clamp(y, 0, height_);
+    clip_.x1 = std::clamp(x + std::max(0, w), clip_.x0, width_);
+    clip_.y1 = std::clamp(y + std::max(0, h), clip_.y0, height_);
 }
 
 void SoftwareCanvas::resetClip() {
-    clipX0_ = 0, clipY0_ = 0, clipX1_ = width_, clipY1_ = height_;
+    clip_ = {0, 0, width_, height_};
 }
 
-template <typename PixelFn> void SoftwareCanvas::rasterise(const Vec2 corners[4], PixelFn&& fn) {
+void SoftwareCanvas::drawQuad(const PixelSource& src, const Vec2 corners[4], const Vec2 uv[4], Color4B color,
+                              Blend blend) {
+    if (src.pixels == nullptr || src.width <= 0 || src.height <= 0 || color.a == 0) {
+        return;
+    }
+    Drawing d{false, src, {}, {}, color, blend, clip_};
+    std::copy(corners, corners + 4, d.corners);
+    std::copy(uv, uv + 4, d.uv);
+    drawings_.push_back(d);
+}
+
+void SoftwareCanvas::fillQuad(const Vec2 corners[4], Color4B c) {
+    if (c.a == 0) {
+        return;
+    }
+    Drawing d{true, {}, {}, {}, c, Blend::Normal, clip_};
+    std::copy(corners, corners + 4, d.corners);
+    drawings_.push_back(d);
+}
+
+void SoftwareCanvas::flush() {
+    // Back to front: each drawing learns the rectangles that the drawings above it replace.
+    hiding_.clear();
+    hiddenBy_.resize(drawings_.size());
+    for (std::size_t i = drawings_.size(); i-- > 0;) {
+        hiddenBy_[i] = int(hiding_.size());
+        PixelBox r;
+        if (hiding_.size() < std::size_t(MaxHiding) && hides(drawings_[i], r)) {
+            hiding_.push_back(r);
+        }
+    }
+    if (clearPending_) {
+        for (int y = 0; y < height_; ++y) {
+            std::uint32_t* row = pixels_.data() + std::size_t(y) * width_;
+            visibleParts(y, 0, width_, hiding_.data(), int(hiding_.size()),
+                         [&](int a, int b) { std::fill(row + a, row + b, clearColour_); });
+        }
+        clearPending_ = false;
+    }
+    for (std::size_t i = 0; i < drawings_.size(); ++i) {
+        draw(drawings_[i], hiding_.data(), hiddenBy_[i]);
+    }
+    drawings_.clear();
+}
+
+bool SoftwareCanvas::hides(const Drawing& d, PixelBox& out) {
+    if (d.color.a != 255 || d.blend != Blend::Normal) {
+        return false;
+    }
+    // Unrotated and unmirrored across the y axis: a rectangle, whose pixels the rasteriser finds as below.
+    const Vec2* q = d.corners;
+    if (!(q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[3].x && q[1].x == q[2].x)) {
+        return false;
+    }
+    const double left = std::min<double>(q[0].x, q[1].x), right = std::max<double>(q[0].x, q[1].x);
+    const double top = std::min<double>(q[0].y, q[3].y), bottom = std::max<double>(q[0].y, q[3].y);
+    if (!(left < right && top < bottom) || !(right - left < 1e7 && bottom - top < 1e7) ||
+        !(std::fabs(left) < 1e7 && std::fabs(top) < 1e7)) {
+        return false;
+    }
+    const int y0 = std::max(d.clip.y0, int(std::ceil(top - 0.5)));
+    const int y1 = std::min(d.clip.y1, int(std::ceil(bottom - 0.5)));
+    const int x0 = std::max(d.clip.x0, int(std::ceil(left - 0.5)));
+    const int x1 = std::min(d.clip.x1, int(std::ceil(right - 0.5)));
+    // Every row from y0 to y1 must have its centre between the top and bottom edges, as the rasteriser
+    // tests them (rows are checked at both ends: the test is monotonic).
+    if (y0 >= y1 || x0 >= x1 || !(y0 + 0.5 >= top && y1 - 0.5 < bottom)) {
+        return false;
+    }
+    if (std::int64_t(x1 - x0) * (y1 - y0) < MinHidingArea) {
+        return false;
+    }
+    if (!d.fill) {
+        const PixelSource& src = d.source;
+        if (src.uniform) {
+            if (src.pixels[3] != 255) {
+                return false;
+            }
+        } else if (!src.opaque) {
+            const TexelBounds b = texelBounds(src, d.uv);
+            if (src.opaqueAreas == nullptr || !src.opaqueAreas->covers(src, b.uMin, b.vMin, b.uMax, b.vMax)) {
+                return false;
+            }
+        }
+    }
+    out = {x0, y0, x1, y1};
+    return true;
+}
+
+void SoftwareCanvas::draw(const Drawing& d, const PixelBox* hidden, int n) {
+    // Only the rectangles that meet the drawing's bounds matter to it; one that holds them all hides it.
+    PixelBox near[MaxHiding];
+    int count = 0;
+    const Vec2* q = d.corners;
+    const double minX = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), maxX = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+    const double minY = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), maxY = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+    if (n > 0 && std::fabs(minX) < 1e7 && std::fabs(maxX) < 1e7 && std::fabs(minY) < 1e7 && std::fabs(maxY) < 1e7) {
+        const int bx0 = std::max(d.clip.x0, int(std::floor(minX))), bx1 = std::min(d.clip.x1, int(std::ceil(maxX)));
+        const int by0 = std::max(d.clip.y0, int(std::floor(minY))), by1 = std::min(d.clip.y1, int(std::ceil(maxY)));
+        if (bx0 >= bx1 || by0 >= by1) {
+            return; // no pixel of it lies inside the clip
+        }
+        for (int i = 0; i < n; ++i) {
+            const PixelBox& r = hidden[i];
+            if (r.x0 <= bx0 && r.x1 >= bx1 && r.y0 <= by0 && r.y1 >= by1) {
+                return;
+            }
+            if (r.x0 < bx1 && r.x1 > bx0 && r.y0 < by1 && r.y1 > by0) {
+                near[count++] = r;
+            }
+        }
+    }
+    if (d.fill) {
+        drawFill(d, near, count);
+    } else {
+        drawPicture(d, near, count);
+    }
+}
+
+template <typename PixelFn> void SoftwareCanvas::rasterise(const Vec2 corners[4], const PixelBox& clip, PixelFn&& fn) {
     // Texture parameters: pixel p = p0 + s e1 + t e2, inverted to give (s, t) of a pixel centre.
     double ox = corners[0].x, oy = corners[0].y;
     double e1x = corners[1].x - ox, e1y = corners[1].y - oy;
@@ -288,8 +473,8 @@ template <typename PixelFn> void SoftwareCanvas::rasterise(const Vec2 corners[4]
         }
         edges[edgeCount++] = {a.x, a.y, b.x, b.y};
     }
-    int yStart = std::max(clipY0_, int(std::ceil(minY - 0.5)));
-    int yEnd = std::min(clipY1_, int(std::ceil(maxY - 0.5)));
+    int yStart = std::max(clip.y0, int(std::ceil(minY - 0.5)));
+    int yEnd = std::min(clip.y1, int(std::ceil(maxY - 0.5)));
     for (int y = yStart; y < yEnd; ++y) {
         double cy = y + 0.5;
         double left = 1e300, right = -1e300;
@@ -306,8 +491,8 @@ template <typename PixelFn> void SoftwareCanvas::rasterise(const Vec2 corners[4]
         if (!(left < right)) {
             continue;
         }
-        int x0 = std::max(clipX0_, int(std::ceil(left - 0.5)));
-        int x1 = std::min(clipX1_, int(std::ceil(right - 0.5)));
+        int x0 = std::max(clip.x0, int(std::ceil(left - 0.5)));
+        int x1 = std::min(clip.x1, int(std::ceil(right - 0.5)));
         if (x0 >= x1) {
             continue;
         }
@@ -324,35 +509,35 @@ template <typename PixelFn> void SoftwareCanvas::rasterise(const Vec2 corners[4]
     }
 }
 
-void SoftwareCanvas::drawQuad(const PixelSource& src, const Vec2 corners[4], const Vec2 uv[4], Color4B color,
-                              Blend blend) {
-    if (src.pixels == nullptr || src.width <= 0 || src.height <= 0 || color.a == 0) {
-        return;
-    }
-    // Texel position as a function of (s, t), sampled within the frame's own texels (so that a neighbouring
-    // frame of an atlas never bleeds in) and inside the picture.
+void SoftwareCanvas::drawPicture(const Drawing& d, const PixelBox* hidden, int n) {
+    const PixelSource& src = d.source;
+    const Vec2* uv = d.uv;
+    const Color4B color = d.color;
+    // Texel position as a function of (s, t).
     double u0 = uv[0].x, v0 = uv[0].y;
     double uS = uv[1].x - u0, vS = uv[1].y - v0;
     double uT = uv[3].x - u0, vT = uv[3].y - v0;
-    int uMin = std::clamp(int(std::floor(std::min({uv[0].x, uv[1].x, uv[2].x, uv[3].x}))), 0, src.width - 1);
-    int uMax = std::clamp(int(std::ceil(std::max({uv[0].x, uv[1].x, uv[2].x, uv[3].x}))) - 1, uMin, src.width - 1);
-    int vMin = std::clamp(int(std::floor(std::min({uv[0].y, uv[1].y, uv[2].y, uv[3].y}))), 0, src.height - 1);
-    int vMax = std::clamp(int(std::ceil(std::max({uv[0].y, uv[1].y, uv[2].y, uv[3].y}))) - 1, vMin, src.height - 1);
+    const TexelBounds bounds = texelBounds(src, uv);
+    const int uMin = bounds.uMin, uMax = bounds.uMax, vMin = bounds.vMin, vMax = bounds.vMax;
     bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
-    if (src.uniform && blend == Blend::Normal) {
+    if (src.uniform && d.blend == Blend::Normal) {
         // One colour everywhere: a plain fill of the shaded texel gives the same pixels.
         std::uint32_t texel = load(src.pixels);
         if (!plain) {
             texel = tint(texel, color);
         }
-        fillQuad(corners, {std::uint8_t(texel & 0xffu), std::uint8_t((texel >> 8) & 0xffu),
-                           std::uint8_t((texel >> 16) & 0xffu), std::uint8_t(texel >> AlphaShift)});
+        Drawing fill = d;
+        fill.fill = true;
+        fill.color = {std::uint8_t(texel & 0xffu), std::uint8_t((texel >> 8) & 0xffu),
+                      std::uint8_t((texel >> 16) & 0xffu), std::uint8_t(texel >> AlphaShift)};
+        if (fill.color.a != 0) {
+            drawFill(fill, hidden, n);
+        }
         return;
     }
-    Mode mode = blend == Blend::Additive ? Mode::TintAdd
-                : plain                  ? (src.opaque ? Mode::Copy : Mode::Over)
-                                         : Mode::TintOver;
-    settleClear(mode == Mode::Copy ? corners : nullptr);
+    Mode mode = d.blend == Blend::Additive ? Mode::TintAdd
+                : plain                    ? (src.opaque ? Mode::Copy : Mode::Over)
+                                           : Mode::TintOver;
 
     auto spans = [&](auto modeTag) {
         constexpr Mode m = decltype(modeTag)::value;
@@ -370,14 +555,20 @@ void SoftwareCanvas::drawQuad(const PixelSource& src, const Vec2 corners[4], con
         };
         int fetchedRow = -1, fetchedCount = -1;
         long long fetchedFu = 0, fetchedFdu = 0;
-        rasterise(corners, [&](const Span& span) {
+        // The texel steps along a row are the same for every row.
+        bool stepsKnown = false;
+        long long fdu = 0, fdv = 0;
+        rasterise(d.corners, d.clip, [&](const Span& span) {
+            if (!stepsKnown) {
+                const double du = span.ds * uS + span.dt * uT;
+                const double dv = span.ds * vS + span.dt * vT;
+                fdu = roundHalfAway(du * 65536.0), fdv = roundHalfAway(dv * 65536.0);
+                stepsKnown = true;
+            }
             // 16.16 fixed point texel coordinates along the row.
-            double u = u0 + span.s * uS + span.t * uT;
-            double v = v0 + span.s * vS + span.t * vT;
-            double du = span.ds * uS + span.dt * uT;
-            double dv = span.ds * vS + span.dt * vT;
-            long long fu = roundHalfAway(u * 65536.0), fv = roundHalfAway(v * 65536.0);
-            long long fdu = roundHalfAway(du * 65536.0), fdv = roundHalfAway(dv * 65536.0);
+            const double u = u0 + span.s * uS + span.t * uT;
+            const double v = v0 + span.s * vS + span.t * vT;
+            const long long fu = roundHalfAway(u * 65536.0), fv = roundHalfAway(v * 65536.0);
             std::uint32_t* row = pixels_.data() + std::size_t(span.y) * width_;
             const int count = span.x1 - span.x0;
             if (fdv == 0) {
@@ -386,7 +577,9 @@ void SoftwareCanvas::drawQuad(const PixelSource& src, const Vec2 corners[4], con
                 const std::uint8_t* texRow = src.pixels + std::size_t(ty) * src.pitch;
                 long long last = fu + fdu * (count - 1);
                 if (fdu == 65536 && (fu >> 16) >= uMin && (last >> 16) <= uMax) {
-                    shadeRun(row + span.x0, texRow + (fu >> 16) * 4, count);
+                    const std::uint8_t* first = texRow + (fu >> 16) * 4 - std::ptrdiff_t(span.x0) * 4;
+                    visibleParts(span.y, span.x0, span.x1, hidden, n,
+                                 [&](int a, int b) { shadeRun(row + a, first + std::ptrdiff_t(a) * 4, b - a); });
                     return;
                 }
                 // A picture stretched upwards reads the same texels for several rows in a row: they are
@@ -396,29 +589,35 @@ void SoftwareCanvas::drawQuad(const PixelSource& src, const Vec2 corners[4], con
                     // Texel columns change monotonically along the row: when both ends lie inside, so does all.
                     const bool inside = std::min(fu, last) >> 16 >= uMin && std::max(fu, last) >> 16 <= uMax;
                     std::uint32_t* texels = rowTexels_.data();
+                    long long at = fu;
                     if (inside) {
-                        for (int i = 0; i < count; ++i, fu += fdu) {
-                            texels[i] = load(texRow + std::size_t(fu >> 16) * 4);
+                        for (int i = 0; i < count; ++i, at += fdu) {
+                            texels[i] = load(texRow + std::size_t(at >> 16) * 4);
                         }
                     } else {
-                        for (int i = 0; i < count; ++i, fu += fdu) {
-                            texels[i] = load(texRow + std::size_t(std::clamp(int(fu >> 16), uMin, uMax)) * 4);
+                        for (int i = 0; i < count; ++i, at += fdu) {
+                            texels[i] = load(texRow + std::size_t(std::clamp(int(at >> 16), uMin, uMax)) * 4);
                         }
                     }
                 }
-                shadeRun(row + span.x0, reinterpret_cast<const std::uint8_t*>(rowTexels_.data()), count);
+                const auto* texels = reinterpret_cast<const std::uint8_t*>(rowTexels_.data());
+                visibleParts(span.y, span.x0, span.x1, hidden, n,
+                             [&](int a, int b) { shadeRun(row + a, texels + std::ptrdiff_t(a - span.x0) * 4, b - a); });
                 return;
             }
-            std::uint32_t texels[GatherRun];
-            for (int x = span.x0; x < span.x1; x += GatherRun) {
-                const int n = std::min(GatherRun, span.x1 - x);
-                for (int i = 0; i < n; ++i, fu += fdu, fv += fdv) {
-                    int tx = std::clamp(int(fu >> 16), uMin, uMax);
-                    int ty = std::clamp(int(fv >> 16), vMin, vMax);
-                    texels[i] = load(src.pixels + std::size_t(ty) * src.pitch + std::size_t(tx) * 4);
+            visibleParts(span.y, span.x0, span.x1, hidden, n, [&](int a, int b) {
+                long long pu = fu + fdu * (a - span.x0), pv = fv + fdv * (a - span.x0);
+                std::uint32_t texels[GatherRun];
+                for (int x = a; x < b; x += GatherRun) {
+                    const int k = std::min(GatherRun, b - x);
+                    for (int i = 0; i < k; ++i, pu += fdu, pv += fdv) {
+                        int tx = std::clamp(int(pu >> 16), uMin, uMax);
+                        int ty = std::clamp(int(pv >> 16), vMin, vMax);
+                        texels[i] = load(src.pixels + std::size_t(ty) * src.pitch + std::size_t(tx) * 4);
+                    }
+                    shadeRun(row + x, reinterpret_cast<const std::uint8_t*>(texels), k);
                 }
-                shadeRun(row + x, reinterpret_cast<const std::uint8_t*>(texels), n);
-            }
+            });
         });
     };
     switch (mode) {
@@ -437,49 +636,18 @@ void SoftwareCanvas::drawQuad(const PixelSource& src, const Vec2 corners[4], con
     }
 }
 
-void SoftwareCanvas::fillQuad(const Vec2 corners[4], Color4B c) {
-    if (c.a == 0) {
-        return;
-    }
-    settleClear(c.a == 255 ? corners : nullptr);
-    rasterise(corners, [&](const Span& span) {
+void SoftwareCanvas::drawFill(const Drawing& d, const PixelBox* hidden, int n) {
+    const Color4B c = d.color;
+    rasterise(d.corners, d.clip, [&](const Span& span) {
         std::uint32_t* row = pixels_.data() + std::size_t(span.y) * width_;
-        if (c.a == 255) {
-            std::fill(row + span.x0, row + span.x1, pack(c.r, c.g, c.b, 255));
-            return;
-        }
-        fillOverRun(reinterpret_cast<std::uint8_t*>(row + span.x0), span.x1 - span.x0, c);
-    });
-}
-
-void SoftwareCanvas::settleClear(const Vec2 opaqueCorners[4]) {
-    if (rowsToClearCount_ == 0) {
-        return;
-    }
-    // Whole rows that an unrotated opaque quad across the full width (and no clip) is about to replace
-    // need no clearing: a pixel centre counts as inside from the left and top edges on.
-    if (opaqueCorners != nullptr && clipX0_ == 0 && clipY0_ == 0 && clipX1_ == width_ && clipY1_ == height_) {
-        const Vec2* q = opaqueCorners;
-        const bool alongAxes = q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[3].x && q[1].x == q[2].x;
-        const double left = std::min(q[0].x, q[1].x), right = std::max(q[0].x, q[1].x);
-        const double top = std::min(q[0].y, q[3].y), bottom = std::max(q[0].y, q[3].y);
-        if (alongAxes && left <= 0.5 && right > width_ - 0.5 && top < bottom) {
-            const int y0 = std::max(0, int(std::ceil(top - 0.5)));
-            const int y1 = std::min(height_, int(std::ceil(bottom - 0.5)));
-            for (int y = y0; y < y1; ++y) {
-                rowsToClearCount_ -= rowsToClear_[std::size_t(y)];
-                rowsToClear_[std::size_t(y)] = 0;
+        visibleParts(span.y, span.x0, span.x1, hidden, n, [&](int a, int b) {
+            if (c.a == 255) {
+                std::fill(row + a, row + b, pack(c.r, c.g, c.b, 255));
+            } else {
+                fillOverRun(reinterpret_cast<std::uint8_t*>(row + a), b - a, c);
             }
-            return;
-        }
-    }
-    for (int y = 0; y < height_; ++y) {
-        if (rowsToClear_[std::size_t(y)] != 0) {
-            std::fill_n(pixels_.data() + std::size_t(y) * width_, width_, clearColour_);
-            rowsToClear_[std::size_t(y)] = 0;
-        }
-    }
-    rowsToClearCount_ = 0;
+        });
+    });
 }
 
 } // namespace eng

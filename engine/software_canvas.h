@@ -7,32 +7,62 @@
 
 namespace eng {
 
+struct PixelSource;
+
+// Tells whether a rectangle of a picture's texels is fully opaque, remembering its recent answers. The
+// owner of a picture's pixels keeps one beside them and never changes the pixels afterwards.
+class OpaqueAreas {
+public:
+    // Texel bounds inclusive, inside the picture.
+    bool covers(const PixelSource& source, int x0, int y0, int x1, int y1);
+
+private:
+    struct Answer {
+        int x0, y0, x1, y1;
+        bool opaque;
+    };
+    std::vector<Answer> answers_;
+    std::size_t next_ = 0; // the answer the next new one replaces once the memory is full
+};
+
 // Where a picture's pixels are read from: RGBA8 rows of `pitch` bytes.
 struct PixelSource {
     const std::uint8_t* pixels = nullptr;
     int width = 0;
     int height = 0;
     int pitch = 0;
-    bool opaque = false;  // every alpha is 255
-    bool uniform = false; // every pixel is the same
+    bool opaque = false;                // every alpha is 255
+    bool uniform = false;               // every pixel is the same
+    OpaqueAreas* opaqueAreas = nullptr; // the picture's memory of opaque rectangles, if it keeps one
 };
 
 enum class Blend { Normal, Additive };
 
+// A rectangle of pixels: x0 <= x < x1, y0 <= y < y1.
+struct PixelBox {
+    int x0, y0, x1, y1;
+};
+
 // An RGBA8 frame drawn by our own rasteriser: parallelogram quads with affine texture mapping, nearest
 // sampling, colour modulation, alpha or additive blending and a clip rectangle. The same code draws the
 // offscreen frames and the window's frames, so both show the same pixels.
+//
+// Drawings are collected and done together when the pixels are needed (flush): pixels that a later
+// drawing replaces whatever lies below (an opaque rectangle: a popup's panel, a full-screen picture) are
+// left out of everything under it, the frame's clear included. The pixels are the same as drawing each
+// quad at once; the pictures drawn must keep their pixels until the next flush.
 class SoftwareCanvas {
 public:
     SoftwareCanvas(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // Rows from the top, 4 bytes a pixel in R, G, B, A order.
+    // Rows from the top, 4 bytes a pixel in R, G, B, A order (everything drawn so far is done first).
     const std::uint8_t* pixels();
+    // Does the drawings collected so far.
+    void flush();
 
-    // The whole frame becomes this colour (the work is left out for rows that opaque pictures across the
-    // whole width replace before anything else is drawn).
+    // The whole frame becomes this colour (drawings not yet done are dropped: the colour replaces them).
     void clear(Color4B color);
     // Pixels outside the clip are left alone; an empty clip hides everything.
     void setClip(int x, int y, int w, int h);
@@ -46,19 +76,34 @@ public:
 
 private:
     struct Span;
-    template <typename PixelFn> void rasterise(const Vec2 corners[4], PixelFn&& fn);
-    // Before each drawing: clears the rows still waiting for the frame's clear, except (when opaqueCorners
-    // are given) the whole rows that drawing replaces, which are only marked done.
-    void settleClear(const Vec2 opaqueCorners[4]);
+    struct Drawing {
+        bool fill;
+        PixelSource source;
+        Vec2 corners[4];
+        Vec2 uv[4];
+        Color4B color;
+        Blend blend;
+        PixelBox clip;
+    };
+    template <typename PixelFn> void rasterise(const Vec2 corners[4], const PixelBox& clip, PixelFn&& fn);
+    // The rectangle of pixels the drawing replaces whatever lies below, when it is one worth leaving out
+    // of the drawings under it.
+    bool hides(const Drawing& d, PixelBox& out);
+    // Draws d except where one of the n rectangles lies.
+    void draw(const Drawing& d, const PixelBox* hidden, int n);
+    void drawPicture(const Drawing& d, const PixelBox* hidden, int n);
+    void drawFill(const Drawing& d, const PixelBox* hidden, int n);
 
     int width_;
     int height_;
     std::vector<std::uint32_t> pixels_;
     std::vector<std::uint32_t> rowTexels_; // the texels of one row of an unrotated, scaled picture
-    int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
+    PixelBox clip_{};
     std::uint32_t clearColour_ = 0;
-    std::vector<std::uint8_t> rowsToClear_; // 1 for a row the frame's clear has not reached yet
-    int rowsToClearCount_ = 0;
+    bool clearPending_ = false;
+    std::vector<Drawing> drawings_;
+    std::vector<PixelBox> hiding_; // flush: the rectangles of the later drawings, last drawing's first
+    std::vector<int> hiddenBy_;    // flush: how many of them lie above each drawing
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ref.h"
+#include "engine/software_canvas.h"
 #include "engine/types.h"
 
 #include <cstdint>
@@ -27,6 +28,8 @@ public:
     bool isOpaque() const { return opaque_; }
     // True when every pixel has the same colour and alpha (drawn as a plain fill).
     bool isUniform() const { return uniform_; }
+    // The renderer's memory of which parts of the picture are opaque; engine internal.
+    OpaqueAreas* opaqueAreas() const { return &opaqueAreas_; }
 
     // Decodes PNG / WebP / JPEG bytes; nullptr (and one log line) when they are not a picture.
     static Texture* createFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& nameForLog);
@@ -43,6 +46,7 @@ private:
     bool placeholder_;
     bool opaque_ = false;
     bool uniform_ = false;
+    mutable OpaqueAreas opaqueAreas_;
     friend class TextureCache;
 };
 

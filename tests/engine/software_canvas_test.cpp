@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -216,8 +217,8 @@ TEST(Canvas, OneColourPictureDrawsTheSamePixelsAsTexelByTexel) {
     }
 }
 
-// The frame's clear is only left out where an opaque picture replaces whole rows before anything else is
-// drawn: last frame's pixels never show through.
+// The frame's clear is only left out where an opaque picture replaces the pixels: last frame's pixels never
+// show through.
 struct ClearCase {
     const char* name;
     float top, bottom, left, right; // the opaque picture drawn first
@@ -275,3 +276,102 @@ INSTANTIATE_TEST_SUITE_P(Pictures, CanvasClear,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// Drawings collected until the pixels are needed leave out what a later opaque rectangle replaces: the
+// frame is the same as drawing every quad at once, whatever lies above what.
+class CanvasHiding : public ::testing::TestWithParam<int> {};
+
+TEST_P(CanvasHiding, CollectedDrawingsGiveTheSamePixelsAsDrawingEachAtOnce) {
+    // Pictures: opaque; opaque but for a transparent border (a panel whose middle may be stretched); one
+    // colour; translucent throughout; opaque with one translucent texel in the middle.
+    auto make = [](int w, int h, auto texel) {
+        Picture p{w, h, std::vector<std::uint8_t>(std::size_t(w) * h * 4)};
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const std::array<std::uint8_t, 4> t = texel(x, y);
+                std::memcpy(&p.rgba[(std::size_t(y) * w + x) * 4], t.data(), 4);
+            }
+        }
+        return p;
+    };
+    using Texel = std::array<std::uint8_t, 4>;
+    std::vector<Picture> pictures;
+    pictures.push_back(make(24, 20, [](int x, int y) {
+        return Texel{std::uint8_t(x * 9), std::uint8_t(y * 11), 77, 255};
+    }));
+    pictures.push_back(make(30, 30, [](int x, int y) {
+        const bool border = x < 3 || y < 3 || x >= 27 || y >= 27;
+        return Texel{std::uint8_t(x * 5), 140, std::uint8_t(y * 7), std::uint8_t(border ? 0 : 255)};
+    }));
+    pictures.push_back(make(4, 4, [](int, int) { return Texel{12, 200, 99, 255}; }));
+    pictures.push_back(make(16, 16, [](int x, int y) {
+        return Texel{200, std::uint8_t(x * 13), 30, std::uint8_t(40 + y * 9)};
+    }));
+    pictures.push_back(make(20, 20, [](int x, int y) {
+        return Texel{std::uint8_t(x * 11), std::uint8_t(y * 3), 180, std::uint8_t(x == 10 && y == 10 ? 254 : 255)};
+    }));
+    std::vector<OpaqueAreas> areas(pictures.size());
+    auto source = [&](std::size_t i) {
+        PixelSource s = pictures[i].source(i == 2);
+        s.opaqueAreas = &areas[i];
+        return s;
+    };
+
+    std::uint32_t state = 2463534242u + std::uint32_t(GetParam()) * 7919u;
+    auto next = [&state](int n) {
+        state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+        return int(state % std::uint32_t(n));
+    };
+    SoftwareCanvas collected(96, 80), atOnce(96, 80);
+    for (SoftwareCanvas* canvas : {&collected, &atOnce}) {
+        canvas->clear({255, 0, 0, 255});
+        canvas->fillQuad(std::array<Vec2, 4>{Vec2{0, 80}, {96, 80}, {96, 0}, {0, 0}}.data(), {0, 255, 0, 255});
+        (void)canvas->pixels(); // last frame, which must not show through
+        canvas->clear({40, 50, 60, 255});
+    }
+    for (int k = 0; k < 40; ++k) {
+        const std::size_t which = std::size_t(next(int(pictures.size())));
+        const Picture& p = pictures[which];
+        // Corners on whole, half and other fractions of pixels.
+        const float x0 = float(next(90) - 20) + 0.3f * next(4), y0 = float(next(75) - 20) + 0.3f * next(4);
+        const float w = float(20 + next(70)) + 0.5f * next(2), h = float(20 + next(55)) + 0.3f * next(3);
+        const int shape = next(8); // mostly upright; sometimes mirrored, turned or slanted
+        Vec2 corners[4] = {{x0, y0 + h}, {x0 + w, y0 + h}, {x0 + w, y0}, {x0, y0}};
+        if (shape == 5) {
+            std::swap(corners[0], corners[1]), std::swap(corners[2], corners[3]);
+        } else if (shape == 6) {
+            corners[2].x += 7, corners[3].x += 7;
+        }
+        // The middle of the picture only, now and then (a stretched panel middle).
+        const float inset = next(3) == 0 ? 3.0f : 0.0f;
+        Vec2 uv[4] = {
+            {inset, p.height - inset}, {p.width - inset, p.height - inset}, {p.width - inset, inset}, {inset, inset}};
+        const Color4B tints[] = {{255, 255, 255, 255}, {255, 255, 255, 255}, {90, 200, 160, 255}, {255, 255, 255, 180}};
+        const Color4B tint = tints[next(4)];
+        const Blend blend = next(9) == 0 ? Blend::Additive : Blend::Normal;
+        const bool clipped = next(4) == 0;
+        const bool fill = next(6) == 0;
+        const Color4B fillColour{std::uint8_t(next(256)), std::uint8_t(next(256)), 9,
+                                 std::uint8_t(next(2) ? 255 : 120)};
+        const int cx = next(40), cy = next(40), cw = 20 + next(70), ch = 10 + next(60);
+        for (SoftwareCanvas* canvas : {&collected, &atOnce}) {
+            if (clipped) {
+                canvas->setClip(cx, cy, cw, ch);
+            }
+            if (fill) {
+                canvas->fillQuad(corners, fillColour);
+            } else {
+                canvas->drawQuad(source(which), corners, uv, tint, blend);
+            }
+            canvas->resetClip();
+        }
+        (void)atOnce.pixels();
+    }
+    const std::vector<std::uint8_t> got = pixels(collected), want = pixels(atOnce);
+    for (std::size_t i = 0; i < got.size(); i += 4) {
+        ASSERT_TRUE(std::equal(&got[i], &got[i] + 4, &want[i]))
+            << "scene " << GetParam() << " pixel " << i / 4 % 96 << "," << i / 4 / 96;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, CanvasHiding, ::testing::Range(0, 60));
