@@ -1,13 +1,11 @@
 #include "engine/software_canvas.h"
 
+#include "engine/pixel_runs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace eng {
 
@@ -32,187 +30,25 @@ inline std::uint32_t mul255(std::uint32_t x, std::uint32_t y) {
     return (t + (t >> 8)) >> 8;
 }
 
-// Divides both 16-bit lanes of x by 255, rounded (each lane at most 255 * 255).
-inline std::uint32_t lanesDiv255(std::uint32_t x) {
-    x += 0x00800080u;
-    return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-}
-
 // Byte order R, G, B, A in memory; on the little-endian machines we build for that is R in the low byte.
 constexpr int AlphaShift = 24;
-
-// Straight-alpha "over" of pixel s (alpha a) on d: colour s a + d (1 - a), alpha a + da (1 - a).
-inline std::uint32_t over(std::uint32_t s, std::uint32_t d, std::uint32_t a) {
-    std::uint32_t ia = 255 - a;
-    std::uint32_t rb = lanesDiv255((s & 0x00ff00ffu) * a + (d & 0x00ff00ffu) * ia);
-    // The upper lane carries alpha: the source's counts as 255 so that it contributes a itself.
-    std::uint32_t ga = lanesDiv255((((s >> 8) & 0xffu) | 0x00ff0000u) * a + ((d >> 8) & 0x00ff00ffu) * ia);
-    return rb | (ga << 8);
-}
 
 inline std::uint32_t tint(std::uint32_t s, Color4B c) {
     return pack(mul255(s & 0xffu, c.r), mul255((s >> 8) & 0xffu, c.g), mul255((s >> 16) & 0xffu, c.b),
                 mul255(s >> AlphaShift, c.a));
 }
 
-inline std::uint32_t add(std::uint32_t s, std::uint32_t d) {
-    std::uint32_t a = s >> AlphaShift;
-    std::uint32_t r = std::min<std::uint32_t>(255, (d & 0xffu) + mul255(s & 0xffu, a));
-    std::uint32_t g = std::min<std::uint32_t>(255, ((d >> 8) & 0xffu) + mul255((s >> 8) & 0xffu, a));
-    std::uint32_t b = std::min<std::uint32_t>(255, ((d >> 16) & 0xffu) + mul255((s >> 16) & 0xffu, a));
-    return r | (g << 8) | (b << 16) | (d & 0xff000000u);
-}
-
 enum class Mode { Copy, Over, TintOver, TintAdd };
 
-// x y / 255 + s d / 255 for bytes, rounded once (at most 255 * 255 + 128 before the division: 16 bits).
-inline std::uint8_t blend255(unsigned t) {
-    t += 128;
-    return std::uint8_t((t + (t >> 8)) >> 8);
-}
-
-#if defined(__SSE2__)
-// Eight 16-bit lanes of x y (or x y + s d), each at most 255 * 255: divided by 255 and rounded as blend255.
-inline __m128i div255Lanes(__m128i t) {
-    t = _mm_add_epi16(t, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-}
-
-// Two pixels in 16-bit lanes: each pixel's alpha in all four of its lanes.
-inline __m128i alphaLanes(__m128i px) {
-    px = _mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3));
-    return _mm_shufflehi_epi16(px, _MM_SHUFFLE(3, 3, 3, 3));
-}
-
-// over() of two texels on two pixels, in 16-bit lanes; the texel's alpha lane counts as 255.
-inline __m128i overLanes(__m128i s, __m128i d) {
-    const __m128i a = alphaLanes(s);
-    const __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), a);
-    const __m128i sFull = _mm_or_si128(s, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
-    return div255Lanes(_mm_add_epi16(_mm_mullo_epi16(sFull, a), _mm_mullo_epi16(d, ia)));
-}
-#endif
-
-// "over" of n texels on n pixels, with exactly the pixels of over(): fully opaque texels replace the pixel
-// and fully transparent ones leave it, with no branch per pixel. Four pixels at a time in vector registers
-// where the machine has them, the same arithmetic byte by byte otherwise.
-void overRun(std::uint8_t* __restrict d, const std::uint8_t* __restrict s, int n) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i alphaBytes = _mm_set1_epi32(int(0xff000000u));
-    for (; i + 4 <= n; i += 4) {
-        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
-        // Four fully opaque texels replace the pixels, four fully transparent ones leave them (the same
-        // result as the arithmetic, without it).
-        const __m128i alpha = _mm_and_si128(sv, alphaBytes);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBytes)) == 0xffff) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), sv);
-            continue;
-        }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) {
-            continue;
-        }
-        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
-        const __m128i lo = overLanes(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
-        const __m128i hi = overLanes(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), _mm_packus_epi16(lo, hi));
-    }
-#endif
-    for (i *= 4; i < n * 4; i += 4) {
-        const unsigned a = s[i + 3], ia = 255 - a;
-        d[i + 0] = blend255(s[i + 0] * a + d[i + 0] * ia);
-        d[i + 1] = blend255(s[i + 1] * a + d[i + 1] * ia);
-        d[i + 2] = blend255(s[i + 2] * a + d[i + 2] * ia);
-        d[i + 3] = blend255(255 * a + d[i + 3] * ia);
-    }
-}
-
-// The same after tinting each texel by c (tint() then over()).
-void tintOverRun(std::uint8_t* __restrict d, const std::uint8_t* __restrict s, int n, Color4B c) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i tintLanes = _mm_set_epi16(c.a, c.b, c.g, c.r, c.a, c.b, c.g, c.r);
-    for (; i + 4 <= n; i += 4) {
-        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
-        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
-        const __m128i slo = div255Lanes(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), tintLanes));
-        const __m128i shi = div255Lanes(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), tintLanes));
-        const __m128i lo = overLanes(slo, _mm_unpacklo_epi8(dv, zero));
-        const __m128i hi = overLanes(shi, _mm_unpackhi_epi8(dv, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), _mm_packus_epi16(lo, hi));
-    }
-#endif
-    for (i *= 4; i < n * 4; i += 4) {
-        const unsigned a = blend255(s[i + 3] * c.a), ia = 255 - a;
-        const unsigned r = blend255(s[i + 0] * c.r), g = blend255(s[i + 1] * c.g), b = blend255(s[i + 2] * c.b);
-        d[i + 0] = blend255(r * a + d[i + 0] * ia);
-        d[i + 1] = blend255(g * a + d[i + 1] * ia);
-        d[i + 2] = blend255(b * a + d[i + 2] * ia);
-        d[i + 3] = blend255(255 * a + d[i + 3] * ia);
-    }
-}
-
-// add() of n texels tinted by c on n pixels: each colour byte gains texel colour x alpha, up to 255;
-// the pixel's alpha stays.
-void tintAddRun(std::uint8_t* __restrict d, const std::uint8_t* __restrict s, int n, Color4B c) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i tintLanes = _mm_set_epi16(c.a, c.b, c.g, c.r, c.a, c.b, c.g, c.r);
-    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
-    auto gain = [&](__m128i texels) {
-        const __m128i tinted = div255Lanes(_mm_mullo_epi16(texels, tintLanes));
-        return _mm_and_si128(div255Lanes(_mm_mullo_epi16(tinted, alphaLanes(tinted))), colourLanes);
-    };
-    for (; i + 4 <= n; i += 4) {
-        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
-        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
-        const __m128i g = _mm_packus_epi16(gain(_mm_unpacklo_epi8(sv, zero)), gain(_mm_unpackhi_epi8(sv, zero)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), _mm_adds_epu8(dv, g));
-    }
-#endif
-    auto* dst = reinterpret_cast<std::uint32_t*>(d);
-    for (; i < n; ++i) {
-        dst[i] = add(tint(load(s + std::size_t(i) * 4), c), dst[i]);
-    }
-}
-
-// A constant colour of alpha c.a over n pixels (fillQuad's translucent rows).
-void fillOverRun(std::uint8_t* __restrict d, int n, Color4B c) {
-    const unsigned a = c.a, ia = 255 - a;
-    const unsigned r = c.r * a, g = c.g * a, b = c.b * a, al = 255 * a;
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i k = _mm_set_epi16(short(al), short(b), short(g), short(r), short(al), short(b), short(g), short(r));
-    const __m128i iaLanes = _mm_set1_epi16(short(ia));
-    for (; i + 4 <= n; i += 4) {
-        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
-        const __m128i lo = div255Lanes(_mm_add_epi16(k, _mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), iaLanes)));
-        const __m128i hi = div255Lanes(_mm_add_epi16(k, _mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), iaLanes)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), _mm_packus_epi16(lo, hi));
-    }
-#endif
-    for (i *= 4; i < n * 4; i += 4) {
-        d[i + 0] = blend255(r + d[i + 0] * ia);
-        d[i + 1] = blend255(g + d[i + 1] * ia);
-        d[i + 2] = blend255(b + d[i + 2] * ia);
-        d[i + 3] = blend255(al + d[i + 3] * ia);
-    }
-}
-
-// llround() without the library call: halves away from zero. x - trunc(x) is exact in doubles.
+// llround() without the library call: halves away from zero. a - trunc(a) is exact in doubles.
 inline long long roundHalfAway(double x) {
-    if (!(std::fabs(x) < 4e18)) {
+    const double a = std::fabs(x);
+    if (!(a < 4e18)) {
         return 0; // no texel position of a picture comes near
     }
-    if (x < 0) {
-        return -roundHalfAway(-x);
-    }
-    const long long whole = static_cast<long long>(x);
-    return whole + (x - double(whole) >= 0.5 ? 1 : 0);
+    long long whole = static_cast<long long>(a);
+    whole += a - double(whole) >= 0.5 ? 1 : 0;
+    return x < 0 ? -whole : whole;
 }
 
 // Texels are fetched into a small buffer of this many before a blended run.
@@ -475,6 +311,39 @@ template <typename PixelFn> void SoftwareCanvas::rasterise(const Vec2 corners[4]
     }
     int yStart = std::max(clip.y0, int(std::ceil(minY - 0.5)));
     int yEnd = std::min(clip.y1, int(std::ceil(maxY - 0.5)));
+    auto emit = [&](int y, double cy, int x0, int x1) {
+        Span span;
+        span.y = y;
+        span.x0 = x0;
+        span.x1 = x1;
+        double cx = x0 + 0.5 - ox, dy = cy - oy;
+        span.s = cx * sX + dy * sY;
+        span.t = cx * tX + dy * tY;
+        span.ds = sX;
+        span.dt = tX;
+        fn(span);
+    };
+    // An upright rectangle's two vertical edges run over the same rows: every row it covers has the same
+    // columns, found once.
+    if (edgeCount == 2 && edges[0].x0 == edges[0].x1 && edges[1].x0 == edges[1].x1 && edges[0].y0 == edges[1].y0 &&
+        edges[0].y1 == edges[1].y1 && std::fabs(edges[0].x0) < 1e9 && std::fabs(edges[1].x0) < 1e9) {
+        const double left = std::min(edges[0].x0, edges[1].x0), right = std::max(edges[0].x0, edges[1].x0);
+        if (!(left < right)) {
+            return;
+        }
+        const int x0 = std::max(clip.x0, int(std::ceil(left - 0.5)));
+        const int x1 = std::min(clip.x1, int(std::ceil(right - 0.5)));
+        if (x0 >= x1) {
+            return;
+        }
+        for (int y = yStart; y < yEnd; ++y) {
+            const double cy = y + 0.5;
+            if (cy >= edges[0].y0 && cy < edges[0].y1) {
+                emit(y, cy, x0, x1);
+            }
+        }
+        return;
+    }
     for (int y = yStart; y < yEnd; ++y) {
         double cy = y + 0.5;
         double left = 1e300, right = -1e300;
@@ -496,16 +365,7 @@ template <typename PixelFn> void SoftwareCanvas::rasterise(const Vec2 corners[4]
         if (x0 >= x1) {
             continue;
         }
-        Span span;
-        span.y = y;
-        span.x0 = x0;
-        span.x1 = x1;
-        double cx = x0 + 0.5 - ox, dy = cy - oy;
-        span.s = cx * sX + dy * sY;
-        span.t = cx * tX + dy * tY;
-        span.ds = sX;
-        span.dt = tX;
-        fn(span);
+        emit(y, cy, x0, x1);
     }
 }
 
@@ -546,11 +406,11 @@ void SoftwareCanvas::drawPicture(const Drawing& d, const PixelBox* hidden, int n
             if constexpr (m == Mode::Copy) {
                 std::memcpy(dst, texels, std::size_t(n) * 4);
             } else if constexpr (m == Mode::Over) {
-                overRun(reinterpret_cast<std::uint8_t*>(dst), texels, n);
+                pixel_runs::over(reinterpret_cast<std::uint8_t*>(dst), texels, n);
             } else if constexpr (m == Mode::TintOver) {
-                tintOverRun(reinterpret_cast<std::uint8_t*>(dst), texels, n, color);
+                pixel_runs::tintOver(reinterpret_cast<std::uint8_t*>(dst), texels, n, color);
             } else {
-                tintAddRun(reinterpret_cast<std::uint8_t*>(dst), texels, n, color);
+                pixel_runs::tintAdd(reinterpret_cast<std::uint8_t*>(dst), texels, n, color);
             }
         };
         int fetchedRow = -1, fetchedCount = -1;
@@ -607,13 +467,24 @@ void SoftwareCanvas::drawPicture(const Drawing& d, const PixelBox* hidden, int n
             }
             visibleParts(span.y, span.x0, span.x1, hidden, n, [&](int a, int b) {
                 long long pu = fu + fdu * (a - span.x0), pv = fv + fdv * (a - span.x0);
+                // Texel positions change linearly along the row: when both ends lie inside, so does all.
+                const long long lastU = pu + fdu * (b - a - 1), lastV = pv + fdv * (b - a - 1);
+                const bool inside = std::min(pu, lastU) >> 16 >= uMin && std::max(pu, lastU) >> 16 <= uMax &&
+                                    std::min(pv, lastV) >> 16 >= vMin && std::max(pv, lastV) >> 16 <= vMax;
                 std::uint32_t texels[GatherRun];
                 for (int x = a; x < b; x += GatherRun) {
                     const int k = std::min(GatherRun, b - x);
-                    for (int i = 0; i < k; ++i, pu += fdu, pv += fdv) {
-                        int tx = std::clamp(int(pu >> 16), uMin, uMax);
-                        int ty = std::clamp(int(pv >> 16), vMin, vMax);
-                        texels[i] = load(src.pixels + std::size_t(ty) * src.pitch + std::size_t(tx) * 4);
+                    if (inside) {
+                        for (int i = 0; i < k; ++i, pu += fdu, pv += fdv) {
+                            texels[i] =
+                                load(src.pixels + std::size_t(pv >> 16) * src.pitch + std::size_t(pu >> 16) * 4);
+                        }
+                    } else {
+                        for (int i = 0; i < k; ++i, pu += fdu, pv += fdv) {
+                            int tx = std::clamp(int(pu >> 16), uMin, uMax);
+                            int ty = std::clamp(int(pv >> 16), vMin, vMax);
+                            texels[i] = load(src.pixels + std::size_t(ty) * src.pitch + std::size_t(tx) * 4);
+                        }
                     }
                     shadeRun(row + x, reinterpret_cast<const std::uint8_t*>(texels), k);
                 }
@@ -644,7 +515,7 @@ void SoftwareCanvas::drawFill(const Drawing& d, const PixelBox* hidden, int n) {
             if (c.a == 255) {
                 std::fill(row + a, row + b, pack(c.r, c.g, c.b, 255));
             } else {
-                fillOverRun(reinterpret_cast<std::uint8_t*>(row + a), b - a, c);
+                pixel_runs::fillOver(reinterpret_cast<std::uint8_t*>(row + a), b - a, c);
             }
         });
     });
