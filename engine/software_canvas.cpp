@@ -102,31 +102,47 @@ struct SoftwareCanvas::Span {
     double s, t, ds, dt;
 };
 
-bool OpaqueAreas::covers(const PixelSource& src, int x0, int y0, int x1, int y1) {
+int OpaqueAreas::opaqueInset(const PixelSource& src, int x0, int y0, int x1, int y1) {
     for (const Answer& a : answers_) {
         if (a.x0 == x0 && a.y0 == y0 && a.x1 == x1 && a.y1 == y1) {
-            return a.opaque;
+            return a.inset;
         }
     }
-    bool opaque = true;
-    for (int y = y0; y <= y1 && opaque; ++y) {
-        const std::uint8_t* row = src.pixels + std::size_t(y) * src.pitch;
-        for (int x = x0; x <= x1; ++x) {
-            if (row[std::size_t(x) * 4 + 3] != 255) {
-                opaque = false;
+    auto opaque = [&src](int ax, int ay, int bx, int by) { // texels ax..bx, ay..by
+        for (int y = ay; y <= by; ++y) {
+            const std::uint8_t* row = src.pixels + std::size_t(y) * src.pitch;
+            for (int x = ax; x <= bx; ++x) {
+                if (row[std::size_t(x) * 4 + 3] != 255) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    // From the innermost rectangle outwards, one ring of texels at a time, while every texel is opaque.
+    int inset = std::min(x1 - x0, y1 - y0) / 2;
+    if (!opaque(x0 + inset, y0 + inset, x1 - inset, y1 - inset)) {
+        inset = -1;
+    } else {
+        while (inset > 0) {
+            const int k = inset - 1;
+            const bool ring = opaque(x0 + k, y0 + k, x1 - k, y0 + k) && opaque(x0 + k, y1 - k, x1 - k, y1 - k) &&
+                              opaque(x0 + k, y0 + k, x0 + k, y1 - k) && opaque(x1 - k, y0 + k, x1 - k, y1 - k);
+            if (!ring) {
                 break;
             }
+            inset = k;
         }
     }
     constexpr std::size_t Remembered = 32;
-    const Answer answer{x0, y0, x1, y1, opaque};
+    const Answer answer{x0, y0, x1, y1, inset};
     if (answers_.size() < Remembered) {
         answers_.push_back(answer);
     } else {
         answers_[next_] = answer;
         next_ = (next_ + 1) % Remembered;
     }
-    return opaque;
+    return inset;
 }
 
 SoftwareCanvas::SoftwareCanvas(int width, int height)
@@ -230,20 +246,50 @@ bool SoftwareCanvas::hides(const Drawing& d, PixelBox& out) {
     if (std::int64_t(x1 - x0) * (y1 - y0) < MinHidingArea) {
         return false;
     }
-    if (!d.fill) {
-        const PixelSource& src = d.source;
-        if (src.uniform) {
-            if (src.pixels[3] != 255) {
-                return false;
-            }
-        } else if (!src.opaque) {
-            const TexelBounds b = texelBounds(src, d.uv);
-            if (src.opaqueAreas == nullptr || !src.opaqueAreas->covers(src, b.uMin, b.vMin, b.uMax, b.vMax)) {
-                return false;
-            }
-        }
-    }
     out = {x0, y0, x1, y1};
+    if (d.fill) {
+        return true;
+    }
+    const PixelSource& src = d.source;
+    if (src.uniform || src.opaque) {
+        return src.pixels[3] == 255;
+    }
+    const TexelBounds b = texelBounds(src, d.uv);
+    const int inset =
+        src.opaqueAreas == nullptr ? -1 : src.opaqueAreas->opaqueInset(src, b.uMin, b.vMin, b.uMax, b.vMax);
+    if (inset <= 0) {
+        return inset == 0; // every texel it samples is opaque, or no middle of it is
+    }
+    // Only the pixels that sample the opaque middle: the texel along x follows the pixel's x alone and
+    // along y its y alone (an upright picture), linearly. A pixel counts when its centre maps a quarter texel
+    // or more inside the middle (the fixed-point stepping strays by far less than that).
+    const Vec2* uv = d.uv;
+    if (!(uv[0].y == uv[1].y && uv[2].y == uv[3].y && uv[0].x == uv[3].x && uv[1].x == uv[2].x)) {
+        return false;
+    }
+    auto inside = [](double p0, double p1, double t0, double t1, double lo, double hi, int& from, int& to) {
+        // Pixel centres c with t(c) = t0 + (c - p0) (t1 - t0) / (p1 - p0) in [lo, hi]: pixels from..to - 1.
+        if (t0 == t1) {
+            return false;
+        }
+        double c0 = p0 + (lo - t0) * (p1 - p0) / (t1 - t0), c1 = p0 + (hi - t0) * (p1 - p0) / (t1 - t0);
+        if (c0 > c1) {
+            std::swap(c0, c1);
+        }
+        from = std::max(from, int(std::ceil(c0 - 0.5)));
+        to = std::min(to, int(std::floor(c1 - 0.5)) + 1);
+        return from < to;
+    };
+    constexpr double Margin = 0.25;
+    PixelBox middle = out;
+    if (!inside(q[0].x, q[1].x, uv[0].x, uv[1].x, b.uMin + inset + Margin, b.uMax - inset + 1 - Margin, middle.x0,
+                middle.x1) ||
+        !inside(q[0].y, q[3].y, uv[0].y, uv[3].y, b.vMin + inset + Margin, b.vMax - inset + 1 - Margin, middle.y0,
+                middle.y1) ||
+        std::int64_t(middle.x1 - middle.x0) * (middle.y1 - middle.y0) < MinHidingArea) {
+        return false;
+    }
+    out = middle;
     return true;
 }
 

@@ -9,17 +9,18 @@ namespace eng {
 
 struct PixelSource;
 
-// Tells whether a rectangle of a picture's texels is fully opaque, remembering its recent answers. The
-// owner of a picture's pixels keeps one beside them and never changes the pixels afterwards.
+// Finds the opaque middle of a rectangle of a picture's texels, remembering its recent answers. The owner
+// of a picture's pixels keeps one beside them and never changes the pixels afterwards.
 class OpaqueAreas {
 public:
-    // Texel bounds inclusive, inside the picture.
-    bool covers(const PixelSource& source, int x0, int y0, int x1, int y1);
+    // Texel bounds inclusive, inside the picture. The smallest inset from all four sides that leaves only
+    // opaque texels (0: the whole rectangle is opaque), or -1 when not even its middle is.
+    int opaqueInset(const PixelSource& source, int x0, int y0, int x1, int y1);
 
 private:
     struct Answer {
         int x0, y0, x1, y1;
-        bool opaque;
+        int inset;
     };
     std::vector<Answer> answers_;
     std::size_t next_ = 0; // the answer the next new one replaces once the memory is full

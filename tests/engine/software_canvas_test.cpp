@@ -283,7 +283,8 @@ class CanvasHiding : public ::testing::TestWithParam<int> {};
 
 TEST_P(CanvasHiding, CollectedDrawingsGiveTheSamePixelsAsDrawingEachAtOnce) {
     // Pictures: opaque; opaque but for a transparent border (a panel whose middle may be stretched); one
-    // colour; translucent throughout; opaque with one translucent texel in the middle.
+    // colour; translucent throughout; opaque but for rounded corners; opaque with one translucent texel in
+    // the middle.
     auto make = [](int w, int h, auto texel) {
         Picture p{w, h, std::vector<std::uint8_t>(std::size_t(w) * h * 4)};
         for (int y = 0; y < h; ++y) {
@@ -306,6 +307,10 @@ TEST_P(CanvasHiding, CollectedDrawingsGiveTheSamePixelsAsDrawingEachAtOnce) {
     pictures.push_back(make(4, 4, [](int, int) { return Texel{12, 200, 99, 255}; }));
     pictures.push_back(make(16, 16, [](int x, int y) {
         return Texel{200, std::uint8_t(x * 13), 30, std::uint8_t(40 + y * 9)};
+    }));
+    pictures.push_back(make(40, 34, [](int x, int y) { // rounded corners, as a panel's
+        const int dx = std::max({0, 6 - x, x - 33}), dy = std::max({0, 6 - y, y - 27});
+        return Texel{std::uint8_t(x * 6), std::uint8_t(y * 7), 30, std::uint8_t(dx * dx + dy * dy > 25 ? 0 : 255)};
     }));
     pictures.push_back(make(20, 20, [](int x, int y) {
         return Texel{std::uint8_t(x * 11), std::uint8_t(y * 3), 180, std::uint8_t(x == 10 && y == 10 ? 254 : 255)};
