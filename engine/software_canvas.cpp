@@ -464,6 +464,11 @@ void SoftwareCanvas::drawPicture(const Drawing& d, const PixelBox* hidden, int n
         // The texel steps along a row are the same for every row.
         bool stepsKnown = false;
         long long fdu = 0, fdv = 0;
+        // With uT 0 (an upright picture) the texel column at a row's start depends on s alone (t adds a zero,
+        // whose sign cannot change the rounding): it is worked out again only when s changes.
+        bool columnKnown = false;
+        double columnS = 0;
+        long long columnFu = 0;
         rasterise(d.corners, d.clip, [&](const Span& span) {
             if (!stepsKnown) {
                 const double du = span.ds * uS + span.dt * uT;
@@ -472,9 +477,13 @@ void SoftwareCanvas::drawPicture(const Drawing& d, const PixelBox* hidden, int n
                 stepsKnown = true;
             }
             // 16.16 fixed point texel coordinates along the row.
-            const double u = u0 + span.s * uS + span.t * uT;
-            const double v = v0 + span.s * vS + span.t * vT;
-            const long long fu = roundHalfAway(u * 65536.0), fv = roundHalfAway(v * 65536.0);
+            if (!columnKnown || span.s != columnS || uT != 0) {
+                columnFu = roundHalfAway((u0 + span.s * uS + span.t * uT) * 65536.0);
+                columnS = span.s;
+                columnKnown = true;
+            }
+            const long long fu = columnFu;
+            const long long fv = roundHalfAway((v0 + span.s * vS + span.t * vT) * 65536.0);
             std::uint32_t* row = pixels_.data() + std::size_t(span.y) * width_;
             const int count = span.x1 - span.x0;
             if (fdv == 0) {
