@@ -448,7 +448,7 @@ void SoftwareCanvas::drawPicture(const Drawing& d, const PixelBox* hidden, int n
     auto spans = [&](auto modeTag) {
         constexpr Mode m = decltype(modeTag)::value;
         // n texels (RGBA8, contiguous) onto the n pixels from dst.
-        auto shadeRun = [&color](std::uint32_t* dst, const std::uint8_t* texels, int n) {
+        auto shadeRun = [&](std::uint32_t* dst, const std::uint8_t* texels, int n) {
             if constexpr (m == Mode::Copy) {
                 std::memcpy(dst, texels, std::size_t(n) * 4);
             } else if constexpr (m == Mode::Over) {
