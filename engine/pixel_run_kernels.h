@@ -11,49 +11,6 @@ inline std::uint8_t blend255(unsigned t) {
     return std::uint8_t((t + (t >> 8)) >> 8);
 }
 
-// The byte-by-byte forms, for the pixels left after the vector loops (and machines without vectors).
-inline void overTail(std::uint8_t* d, const std::uint8_t* s, int from, int n) {
-    for (int i = from * 4; i < n * 4; i += 4) {
-        const unsigned a = s[i + 3], ia = 255 - a;
-        d[i + 0] = blend255(s[i + 0] * a + d[i + 0] * ia);
-        d[i + 1] = blend255(s[i + 1] * a + d[i + 1] * ia);
-        d[i + 2] = blend255(s[i + 2] * a + d[i + 2] * ia);
-        d[i + 3] = blend255(255 * a + d[i + 3] * ia);
-    }
-}
-
-inline void tintOverTail(std::uint8_t* d, const std::uint8_t* s, int from, int n, eng::Color4B c) {
-    for (int i = from * 4; i < n * 4; i += 4) {
-        const unsigned a = blend255(s[i + 3] * c.a), ia = 255 - a;
-        const unsigned r = blend255(s[i + 0] * c.r), g = blend255(s[i + 1] * c.g), b = blend255(s[i + 2] * c.b);
-        d[i + 0] = blend255(r * a + d[i + 0] * ia);
-        d[i + 1] = blend255(g * a + d[i + 1] * ia);
-        d[i + 2] = blend255(b * a + d[i + 2] * ia);
-        d[i + 3] = blend255(255 * a + d[i + 3] * ia);
-    }
-}
-
-inline void tintAddTail(std::uint8_t* d, const std::uint8_t* s, int from, int n, eng::Color4B c) {
-    for (int i = from * 4; i < n * 4; i += 4) {
-        const unsigned a = blend255(s[i + 3] * c.a);
-        const unsigned r = blend255(s[i + 0] * c.r), g = blend255(s[i + 1] * c.g), b = blend255(s[i + 2] * c.b);
-        d[i + 0] = std::uint8_t(std::min(255u, unsigned(d[i + 0]) + blend255(r * a)));
-        d[i + 1] = std::uint8_t(std::min(255u, unsigned(d[i + 1]) + blend255(g * a)));
-        d[i + 2] = std::uint8_t(std::min(255u, unsigned(d[i + 2]) + blend255(b * a)));
-    }
-}
-
-inline void fillOverTail(std::uint8_t* d, int from, int n, eng::Color4B c) {
-    const unsigned a = c.a, ia = 255 - a;
-    const unsigned r = c.r * a, g = c.g * a, b = c.b * a, al = 255 * a;
-    for (int i = from * 4; i < n * 4; i += 4) {
-        d[i + 0] = blend255(r + d[i + 0] * ia);
-        d[i + 1] = blend255(g + d[i + 1] * ia);
-        d[i + 2] = blend255(b + d[i + 2] * ia);
-        d[i + 3] = blend255(al + d[i + 3] * ia);
-    }
-}
-
 // The vector loops, for a set of operations X on registers of X::Pixels pixels (16-bit lanes after
 // widening). Each returns how many pixels it did: a whole number of registers.
 
@@ -211,3 +168,58 @@ struct Avx2 {
     static V addSaturated8(V a, V b) { return _mm256_adds_epu8(a, b); }
 };
 #endif
+
+// The pixels from `from` on: four at a time where the machine has 128-bit registers, then byte by byte.
+inline void overRest(std::uint8_t* d, const std::uint8_t* s, int from, int n) {
+#if defined(__SSE2__)
+    from += overVectors<Sse2>(d + from * 4, s + from * 4, n - from);
+#endif
+    for (int i = from * 4; i < n * 4; i += 4) {
+        const unsigned a = s[i + 3], ia = 255 - a;
+        d[i + 0] = blend255(s[i + 0] * a + d[i + 0] * ia);
+        d[i + 1] = blend255(s[i + 1] * a + d[i + 1] * ia);
+        d[i + 2] = blend255(s[i + 2] * a + d[i + 2] * ia);
+        d[i + 3] = blend255(255 * a + d[i + 3] * ia);
+    }
+}
+
+inline void tintOverRest(std::uint8_t* d, const std::uint8_t* s, int from, int n, eng::Color4B c) {
+#if defined(__SSE2__)
+    from += tintOverVectors<Sse2>(d + from * 4, s + from * 4, n - from, c);
+#endif
+    for (int i = from * 4; i < n * 4; i += 4) {
+        const unsigned a = blend255(s[i + 3] * c.a), ia = 255 - a;
+        const unsigned r = blend255(s[i + 0] * c.r), g = blend255(s[i + 1] * c.g), b = blend255(s[i + 2] * c.b);
+        d[i + 0] = blend255(r * a + d[i + 0] * ia);
+        d[i + 1] = blend255(g * a + d[i + 1] * ia);
+        d[i + 2] = blend255(b * a + d[i + 2] * ia);
+        d[i + 3] = blend255(255 * a + d[i + 3] * ia);
+    }
+}
+
+inline void tintAddRest(std::uint8_t* d, const std::uint8_t* s, int from, int n, eng::Color4B c) {
+#if defined(__SSE2__)
+    from += tintAddVectors<Sse2>(d + from * 4, s + from * 4, n - from, c);
+#endif
+    for (int i = from * 4; i < n * 4; i += 4) {
+        const unsigned a = blend255(s[i + 3] * c.a);
+        const unsigned r = blend255(s[i + 0] * c.r), g = blend255(s[i + 1] * c.g), b = blend255(s[i + 2] * c.b);
+        d[i + 0] = std::uint8_t(std::min(255u, unsigned(d[i + 0]) + blend255(r * a)));
+        d[i + 1] = std::uint8_t(std::min(255u, unsigned(d[i + 1]) + blend255(g * a)));
+        d[i + 2] = std::uint8_t(std::min(255u, unsigned(d[i + 2]) + blend255(b * a)));
+    }
+}
+
+inline void fillOverRest(std::uint8_t* d, int from, int n, eng::Color4B c) {
+#if defined(__SSE2__)
+    from += fillOverVectors<Sse2>(d + from * 4, n - from, c);
+#endif
+    const unsigned a = c.a, ia = 255 - a;
+    const unsigned r = c.r * a, g = c.g * a, b = c.b * a, al = 255 * a;
+    for (int i = from * 4; i < n * 4; i += 4) {
+        d[i + 0] = blend255(r + d[i + 0] * ia);
+        d[i + 1] = blend255(g + d[i + 1] * ia);
+        d[i + 2] = blend255(b + d[i + 2] * ia);
+        d[i + 3] = blend255(al + d[i + 3] * ia);
+    }
+}

@@ -1,38 +1,49 @@
-// The blending loops on 256-bit registers; this file alone is compiled for machines that have them, and
-// its code runs only where the processor says so.
-#if defined(__AVX2__)
-
-#include "engine/types.h"
+// The blending loops on 256-bit registers: this file alone is compiled for processors that have them (on
+// x86), and its loops are handed out only where the processor says it has them.
+#include "engine/pixel_runs_wide.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
+
+#if defined(__AVX2__)
 #include <immintrin.h>
 
-namespace eng::pixel_runs::wide {
+namespace eng::pixel_runs {
 
 namespace {
 
 #include "engine/pixel_run_kernels.h"
 
+void wideOver(std::uint8_t* d, const std::uint8_t* s, int n) {
+    overRest(d, s, overVectors<Avx2>(d, s, n), n);
+}
+
+void wideTintOver(std::uint8_t* d, const std::uint8_t* s, int n, Color4B c) {
+    tintOverRest(d, s, tintOverVectors<Avx2>(d, s, n, c), n, c);
+}
+
+void wideTintAdd(std::uint8_t* d, const std::uint8_t* s, int n, Color4B c) {
+    tintAddRest(d, s, tintAddVectors<Avx2>(d, s, n, c), n, c);
+}
+
+void wideFillOver(std::uint8_t* d, int n, Color4B c) {
+    fillOverRest(d, fillOverVectors<Avx2>(d, n, c), n, c);
+}
+
 } // namespace
 
-int over(std::uint8_t* d, const std::uint8_t* s, int n) {
-    return overVectors<Avx2>(d, s, n);
+const WideLoops* wideLoops() {
+    static const WideLoops loops{wideOver, wideTintOver, wideTintAdd, wideFillOver};
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? &loops : nullptr;
 }
 
-int tintOver(std::uint8_t* d, const std::uint8_t* s, int n, Color4B c) {
-    return tintOverVectors<Avx2>(d, s, n, c);
-}
+} // namespace eng::pixel_runs
 
-int tintAdd(std::uint8_t* d, const std::uint8_t* s, int n, Color4B c) {
-    return tintAddVectors<Avx2>(d, s, n, c);
-}
+#else
 
-int fillOver(std::uint8_t* d, int n, Color4B c) {
-    return fillOverVectors<Avx2>(d, n, c);
+const eng::pixel_runs::WideLoops* eng::pixel_runs::wideLoops() {
+    return nullptr;
 }
-
-} // namespace eng::pixel_runs::wide
 
 #endif
