@@ -93,7 +93,7 @@ eng::Vec2 BaccaratLayer::cardPlace(int side, int index, bool moved) const {
 
 void BaccaratLayer::cb_BaccaratTimer(float dt) {
     (void)dt;
-    if (m_leaving)
+    if (isLeaving())
         return;
     if (isMessageBarVisible())
         messageBarTick(kMessageBarTicks);
@@ -105,11 +105,6 @@ void BaccaratLayer::cb_BaccaratTimer(float dt) {
         else if (t.gameState == BAC_STATE_LEVELUP)
             lvlBannerBlink(t.tick);
     }
-    syncLook();
-}
-
-void BaccaratLayer::update(float dt) {
-    (void)dt;
     syncLook();
 }
 
@@ -130,7 +125,7 @@ int BaccaratLayer::touchArea(eng::Vec2 location) const {
 
 bool BaccaratLayer::onTouchBegan(const eng::Touch& touch) {
     m_touchArea = -1;
-    if (m_leaving || ex_cPopupType != kPopupNone || m_rules.table().gameState < BAC_STATE_BETTING)
+    if (isLeaving() || ex_cPopupType != kPopupNone || m_rules.table().gameState < BAC_STATE_BETTING)
         return false;
     m_touchArea = touchArea(touch.location);
     return m_touchArea >= 0;
@@ -139,7 +134,7 @@ bool BaccaratLayer::onTouchBegan(const eng::Touch& touch) {
 void BaccaratLayer::onTouchEnded(const eng::Touch& touch) {
     const int began = m_touchArea;
     m_touchArea = -1;
-    if (m_leaving || began < 0 || ex_cPopupType != kPopupNone)
+    if (isLeaving() || began < 0 || ex_cPopupType != kPopupNone)
         return;
     // It acts when it ends where it began; a zone is tested again, the betting may have closed meanwhile.
     const float x = touch.location.x - left();
@@ -154,52 +149,26 @@ void BaccaratLayer::onTouchEnded(const eng::Touch& touch) {
 }
 
 void BaccaratLayer::cb_gamebtn_touched(eng::MenuItem* sender) {
-    if (m_leaving)
+    if (isLeaving())
         return;
     m_rules.cb_gamebtn_touched(sender->getTag());
     syncLook();
 }
 
-void BaccaratLayer::cb_keyPressed(int keyCode) {
-    if (keyCode != eng::KeyBack || m_leaving)
-        return;
-    // With nothing in front the back key asks whether to leave, in every state of the table.
-    if (ex_cPopupType == kPopupNone && !isLvlUpShowing()) {
-        popup_visible(kPopupLeaveTable, true);
-        return;
-    }
-    backPress();
-}
-
+// From the start of leaving no popup opens and no popup or level-up answer reaches the rules.
 void BaccaratLayer::popup_visible(char type, bool closable) {
-    if (m_leaving)
-        return;
-    m_cState = m_rules.table().gameState;
-    GameBaseLayer::popup_visible(type, closable);
-    m_rules.popup_opened();
-    syncLook();
-}
-
-void BaccaratLayer::popup_disable() {
-    m_cState = m_rules.table().gameState;
-    GameBaseLayer::popup_disable();
-    m_rules.popup_closed();
-    syncLook();
+    if (!isLeaving())
+        TableLayer::popup_visible(type, closable);
 }
 
 void BaccaratLayer::popupbtn_touched(int tag) {
-    if (m_leaving)
-        return;
-    m_rules.popupbtn_touched(tag);
-    syncLook();
+    if (!isLeaving())
+        TableLayer::popupbtn_touched(tag);
 }
 
 void BaccaratLayer::lvlbtn_touched() {
-    if (m_leaving)
-        return;
-    GameBaseLayer::lvlbtn_touched();
-    m_rules.lvlbtn_touched();
-    syncLook();
+    if (!isLeaving())
+        TableLayer::lvlbtn_touched();
 }
 
 bool BaccaratLayer::isTopMenuEnabled() const {
@@ -251,7 +220,7 @@ void BaccaratLayer::rebuildDealer() {
 }
 
 void BaccaratLayer::leaveTable() {
-    if (m_leaving)
+    if (isLeaving())
         return;
     pre_replaceScene();
     scheduleOnce([this](float dt) { cb_replaceTimer(dt); }, "cb_replaceTimer", 0.4f);
@@ -259,7 +228,6 @@ void BaccaratLayer::leaveTable() {
 
 void BaccaratLayer::pre_replaceScene() {
     m_rules.pre_replaceScene(); // bets still in betting go back to the balance
-    m_leaving = true;
     GameBaseLayer::pre_replaceScene();
     m_listeners.removeAll();
     unschedule(kTimer);

@@ -2,8 +2,8 @@
 
 #include "baccarat/rules/baccarat_rules.h"
 #include "baccarat/rules/baccarat_view.h"
-#include "frame/game_base_layer.h"
 #include "frame/screen_listeners.h"
+#include "frame/table_layer.h"
 
 #include <array>
 
@@ -16,7 +16,7 @@ class Sprite;
 // The baccarat table: five seats, the Player, Banker and Tie zones, the shoe, the history board, Rebet and Deal
 // and the chip rack. The game itself is BaccaratRules; this layer draws what the rules' look says, flies the
 // cards and chips the rules ask for and tells the rules when they land, and passes the frame's callbacks on.
-class BaccaratLayer : public GameBaseLayer, public BaccaratView {
+class BaccaratLayer : public TableLayer<BaccaratView, BaccaratRules> {
 public:
     static eng::Scene* createScene();
     static BaccaratLayer* create();
@@ -24,7 +24,6 @@ public:
     // --- CasinoBaseLayer --------------------------------------------------------------------------------
     void pre_replaceScene() override;
     void popup_visible(char type, bool closable) override;
-    void popup_disable() override;
     void popupbtn_touched(int tag) override;
     void lvlbtn_touched() override;
 
@@ -37,12 +36,7 @@ public:
     // --- framework callbacks ----------------------------------------------------------------------------
     void cb_BaccaratTimer(float dt);
     void cb_gamebtn_touched(eng::MenuItem* sender);
-    void cb_keyPressed(int keyCode);
     void cb_replaceTimer(float dt);
-    void update(float dt) override;
-
-    BaccaratRules& rules() { return m_rules; }
-    const BaccaratRules& rules() const { return m_rules; }
 
     // --- BaccaratView -----------------------------------------------------------------------------------
     void flyCard(const BaccaratCardFlight& flight) override;
@@ -92,7 +86,7 @@ private:
     void buildGuides();
 
     // Mirroring the rules' look (baccarat_layer_look.cpp).
-    void syncLook();
+    void syncLook() override;
     void syncButtons();
     void syncZones();
     void syncSeats();
@@ -112,9 +106,7 @@ private:
     bool onTouchBegan(const eng::Touch& touch);
     void onTouchEnded(const eng::Touch& touch);
 
-    BaccaratRules m_rules{*this};
     ScreenListeners m_listeners;
-    bool m_leaving = false;
     int m_touchArea = -1;
 
     // The table.

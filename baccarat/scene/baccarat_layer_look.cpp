@@ -23,7 +23,7 @@ void setLabel(eng::Label* label, const std::string& text) {
 } // namespace
 
 void BaccaratLayer::syncLook() {
-    if (m_leaving)
+    if (isLeaving())
         return;
     syncButtons();
     syncZones();

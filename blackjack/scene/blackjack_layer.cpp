@@ -84,11 +84,6 @@ void BlackjackLayer::cb_BlackjackTimer(float dt) {
     syncLook();
 }
 
-void BlackjackLayer::update(float dt) {
-    (void)dt;
-    syncLook();
-}
-
 void BlackjackLayer::cb_chipbtn_touched(eng::UIButton* sender, eng::TouchPhase phase) {
     if (sender->getTag() < kBetCircleTag) {
         m_chipRack.cb_chipbtn_touched(sender, phase);
@@ -102,57 +97,26 @@ void BlackjackLayer::cb_gamebtn_touched(eng::MenuItem* sender) {
     m_rules.cb_gamebtn_touched(sender->getTag());
 }
 
-void BlackjackLayer::cb_keyPressed(int keyCode) {
-    if (keyCode != eng::KeyBack || isLeaving())
+void BlackjackLayer::popupShown(char type) {
+    if (type != kPopupTypeInsurance)
         return;
-    // With nothing in front the back key asks whether to leave, in every state of the table: also while the
-    // players are searched for or the shoe is shuffled, when the top bar's menu is still disabled.
-    if (ex_cPopupType == kPopupNone && !isLvlUpShowing()) {
-        popup_visible(kPopupLeaveTable, true);
+    m_popupWindow->setPosition(cx(), cy());
+    m_popupWindow->setPreferredSize({360, 360});
+    m_insuranceText->setVisible(true);
+    m_insuranceDealer->setVisible(true);
+    m_yesButton->setPosition(cx() + 80, cy() - 120);
+    m_noButton->setPosition(cx() - 80, cy() - 120);
+    m_yesNoMenu->setVisible(true);
+    liftDealerCards(true);
+}
+
+void BlackjackLayer::popupClosing() {
+    if (ex_cPopupType != kPopupTypeInsurance)
         return;
-    }
-    backPress();
-}
-
-void BlackjackLayer::popup_visible(char type, bool closable) {
-    m_cState = m_rules.table().gameState;
-    GameBaseLayer::popup_visible(type, closable);
-    if (type == kPopupTypeInsurance) {
-        m_popupWindow->setPosition(cx(), cy());
-        m_popupWindow->setPreferredSize({360, 360});
-        m_insuranceText->setVisible(true);
-        m_insuranceDealer->setVisible(true);
-        m_yesButton->setPosition(cx() + 80, cy() - 120);
-        m_noButton->setPosition(cx() - 80, cy() - 120);
-        m_yesNoMenu->setVisible(true);
-        liftDealerCards(true);
-    }
-    m_rules.popup_opened();
-    syncLook();
-}
-
-void BlackjackLayer::popup_disable() {
-    if (ex_cPopupType == kPopupTypeInsurance) {
-        m_insuranceText->setVisible(false);
-        m_insuranceDealer->setVisible(false);
-        m_yesNoMenu->setVisible(false); // no in-popup advertisement was shown for it
-        liftDealerCards(false);
-    }
-    m_cState = m_rules.table().gameState;
-    GameBaseLayer::popup_disable();
-    m_rules.popup_closed();
-    syncLook();
-}
-
-void BlackjackLayer::popupbtn_touched(int tag) {
-    m_rules.popupbtn_touched(tag);
-    syncLook();
-}
-
-void BlackjackLayer::lvlbtn_touched() {
-    GameBaseLayer::lvlbtn_touched();
-    m_rules.lvlbtn_touched();
-    syncLook();
+    m_insuranceText->setVisible(false);
+    m_insuranceDealer->setVisible(false);
+    m_yesNoMenu->setVisible(false); // no in-popup advertisement was shown for it
+    liftDealerCards(false);
 }
 
 bool BlackjackLayer::isTopMenuEnabled() const {

@@ -3,7 +3,7 @@
 #include "blackjack/rules/blackjack_rules.h"
 #include "blackjack/rules/blackjack_view.h"
 #include "blackjack/scene/table_places.h"
-#include "frame/game_base_layer.h"
+#include "frame/table_layer.h"
 
 #include <array>
 #include <vector>
@@ -18,17 +18,13 @@ class UIButton;
 // The blackjack table: five seats around the dealer, the shoe, the seven table buttons and the chip rack.
 // The game itself is BlackjackRules; this layer draws what the rules' look says, flies the cards and chips
 // the rules ask for and tells the rules when they land, and passes the frame's callbacks on.
-class BlackjackLayer : public GameBaseLayer, public BlackjackView {
+class BlackjackLayer : public TableLayer<BlackjackView, BlackjackRules> {
 public:
     static eng::Scene* createScene();
     static BlackjackLayer* create();
 
     // --- CasinoBaseLayer --------------------------------------------------------------------------------
     void pre_replaceScene() override;
-    void popup_visible(char type, bool closable) override;
-    void popup_disable() override;
-    void popupbtn_touched(int tag) override;
-    void lvlbtn_touched() override;
 
     // --- ScreenInfo -------------------------------------------------------------------------------------
     const char* screenName() const override { return "BlackjackLayer"; }
@@ -40,12 +36,7 @@ public:
     void cb_BlackjackTimer(float dt);
     void cb_chipbtn_touched(eng::UIButton* sender, eng::TouchPhase phase);
     void cb_gamebtn_touched(eng::MenuItem* sender);
-    void cb_keyPressed(int keyCode);
     void cb_replaceTimer(float dt);
-    void update(float dt) override;
-
-    BlackjackRules& rules() { return m_rules; }
-    const BlackjackRules& rules() const { return m_rules; }
 
     // --- BlackjackView ----------------------------------------------------------------------------------
     void flyCard(const CardFlight& flight) override;
@@ -92,7 +83,7 @@ private:
     void buildInsurancePopup();
 
     // Mirroring the rules' look (blackjack_layer_look.cpp).
-    void syncLook();
+    void syncLook() override;
     void syncButtons();
     void syncMarkers();
     void syncSeats();
@@ -100,6 +91,10 @@ private:
     void syncLabels();
     void syncGuides();
     void moveSearchPicture(int tick);
+
+    // The insurance question's popup (blackjack_layer.cpp).
+    void popupShown(char type) override;
+    void popupClosing() override;
 
     // Flights (blackjack_layer_flights.cpp).
     eng::Node* makeChipStack(std::int64_t amount, eng::Vec2 at, int z);
@@ -109,7 +104,6 @@ private:
 
     void removeKeyListener();
 
-    BlackjackRules m_rules{*this};
     TablePlaces m_places{{0, 0}};
     eng::ListenerId m_keyListener = 0;
 

@@ -68,11 +68,6 @@ void RouletteLayer::cb_RouletteTimer(float dt) {
     syncLook();
 }
 
-void RouletteLayer::update(float dt) {
-    (void)dt;
-    syncLook();
-}
-
 void RouletteLayer::cb_gamebtn_touched(eng::MenuItem* sender) {
     m_rules.cb_gamebtn_touched(sender->getTag());
     syncLook();
@@ -80,42 +75,6 @@ void RouletteLayer::cb_gamebtn_touched(eng::MenuItem* sender) {
 
 void RouletteLayer::cb_rouletteTable_call(int event) {
     m_rules.cb_rouletteTable_call(event);
-    syncLook();
-}
-
-void RouletteLayer::cb_keyPressed(int keyCode) {
-    if (keyCode != eng::KeyBack || isLeaving())
-        return;
-    // With nothing in front the back key asks whether to leave, in every state of the table.
-    if (ex_cPopupType == kPopupNone && !isLvlUpShowing()) {
-        popup_visible(kPopupLeaveTable, true);
-        return;
-    }
-    backPress();
-}
-
-void RouletteLayer::popup_visible(char type, bool closable) {
-    m_cState = m_rules.game().gameState;
-    GameBaseLayer::popup_visible(type, closable);
-    m_rules.popup_opened();
-    syncLook();
-}
-
-void RouletteLayer::popup_disable() {
-    m_cState = m_rules.game().gameState;
-    GameBaseLayer::popup_disable();
-    m_rules.popup_closed();
-    syncLook();
-}
-
-void RouletteLayer::popupbtn_touched(int tag) {
-    m_rules.popupbtn_touched(tag);
-    syncLook();
-}
-
-void RouletteLayer::lvlbtn_touched() {
-    GameBaseLayer::lvlbtn_touched();
-    m_rules.lvlbtn_touched();
     syncLook();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/input.h"
-#include "frame/game_base_layer.h"
 #include "frame/screen_listeners.h"
+#include "frame/table_layer.h"
 #include "roulette/rules/roulette_rules.h"
 #include "roulette/rules/roulette_view.h"
 
@@ -19,17 +19,13 @@ class RouletteTable;
 // the player drags chips from, the Rebet, Auto and Spin buttons, the history strip, the information popup and
 // the first-visit finger guide. The game itself is RouletteRules; this layer draws what the rules' look says,
 // runs the flights and the ball they ask for, reports back, and passes the frame's callbacks on.
-class RouletteLayer : public GameBaseLayer, public RouletteView {
+class RouletteLayer : public TableLayer<RouletteView, RouletteRules> {
 public:
     static eng::Scene* createScene();
     static RouletteLayer* create();
 
     // --- CasinoBaseLayer --------------------------------------------------------------------------------
     void pre_replaceScene() override;
-    void popup_visible(char type, bool closable) override;
-    void popup_disable() override;
-    void popupbtn_touched(int tag) override;
-    void lvlbtn_touched() override;
 
     // --- ScreenInfo -------------------------------------------------------------------------------------
     const char* screenName() const override { return "RouletteLayer"; }
@@ -41,16 +37,12 @@ public:
     void cb_RouletteTimer(float dt);
     void cb_gamebtn_touched(eng::MenuItem* sender);
     void cb_rouletteTable_call(int event);
-    void cb_keyPressed(int keyCode);
     void cb_replaceTimer(float dt);
     bool onTouchBegan(const eng::Touch& touch);
     void onTouchMoved(const eng::Touch& touch);
     void onTouchEnded(const eng::Touch& touch);
     void onTouchCancelled(const eng::Touch& touch);
-    void update(float dt) override;
 
-    RouletteRules& rules() { return m_rules; }
-    const RouletteRules& rules() const { return m_rules; }
     RouletteTable* table() const { return m_table; }
 
     // --- RouletteView -----------------------------------------------------------------------------------
@@ -94,7 +86,7 @@ private:
     void buildListeners();
 
     // Mirroring the rules' look (roulette_layer_look.cpp).
-    void syncLook();
+    void syncLook() override;
     void syncButtons();
     void syncHistory();
     void syncGuide();
@@ -102,7 +94,6 @@ private:
     void showDraggedChip(int chip, eng::Vec2 finger);
     void removeDraggedChip();
 
-    RouletteRules m_rules{*this};
     ScreenListeners m_listeners;
     RouletteTable* m_table = nullptr;
 

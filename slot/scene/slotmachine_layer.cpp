@@ -90,11 +90,6 @@ void SlotmachineLayer::cb_SlotmachineTimer(float dt) {
     syncLook();
 }
 
-void SlotmachineLayer::update(float dt) {
-    (void)dt;
-    syncLook();
-}
-
 void SlotmachineLayer::cb_gamebtn_touched(eng::MenuItem* sender) {
     if (isLeaving())
         return;
@@ -107,42 +102,9 @@ void SlotmachineLayer::cb_SlotRollong_done(SlotListView* reel) {
     syncLook();
 }
 
-void SlotmachineLayer::cb_keyPressed(int keyCode) {
-    if (keyCode != eng::KeyBack || isLeaving())
-        return;
-    // With nothing in front the back key asks whether to leave, in every state of the machine.
-    if (ex_cPopupType == kPopupNone && !isLvlUpShowing()) {
-        popup_visible(kPopupLeaveTable, true);
-        return;
-    }
-    backPress();
-}
-
-void SlotmachineLayer::popup_visible(char type, bool closable) {
-    m_cState = m_rules.machine().gameState;
-    GameBaseLayer::popup_visible(type, closable);
-    m_rules.popup_opened();
-    syncLook();
-}
-
-void SlotmachineLayer::popup_disable() {
-    m_cState = m_rules.machine().gameState;
-    GameBaseLayer::popup_disable();
-    m_rules.popup_closed();
-    syncLook();
-}
-
 void SlotmachineLayer::popupbtn_touched(int tag) {
-    if (isLeaving())
-        return;
-    m_rules.popupbtn_touched(tag);
-    syncLook();
-}
-
-void SlotmachineLayer::lvlbtn_touched() {
-    GameBaseLayer::lvlbtn_touched();
-    m_rules.lvlbtn_touched();
-    syncLook();
+    if (!isLeaving())
+        TableLayer::popupbtn_touched(tag);
 }
 
 bool SlotmachineLayer::isTopMenuEnabled() const {

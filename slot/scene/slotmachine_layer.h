@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/game_base_layer.h"
+#include "frame/table_layer.h"
 #include "slot/rules/slot_rules.h"
 #include "slot/rules/slot_view.h"
 #include "slot/scene/slot_places.h"
@@ -21,17 +21,14 @@ class Sprite;
 // markers and win lines, the lights and the machine's buttons. The game itself is SlotRules; this layer draws
 // what the rules' look says, runs the three reels the rules start and tells the rules when they stop, and
 // passes the frame's callbacks on.
-class SlotmachineLayer : public GameBaseLayer, public SlotView {
+class SlotmachineLayer : public TableLayer<SlotView, SlotRules> {
 public:
     static eng::Scene* createScene();
     static SlotmachineLayer* create();
 
     // --- CasinoBaseLayer --------------------------------------------------------------------------------
     void pre_replaceScene() override;
-    void popup_visible(char type, bool closable) override;
-    void popup_disable() override;
     void popupbtn_touched(int tag) override;
-    void lvlbtn_touched() override;
 
     // --- ScreenInfo -------------------------------------------------------------------------------------
     const char* screenName() const override { return "SlotmachineLayer"; }
@@ -43,12 +40,8 @@ public:
     void cb_SlotmachineTimer(float dt);
     void cb_gamebtn_touched(eng::MenuItem* sender);
     void cb_SlotRollong_done(SlotListView* reel);
-    void cb_keyPressed(int keyCode);
     void cb_replaceTimer(float dt);
-    void update(float dt) override;
 
-    SlotRules& rules() { return m_rules; }
-    const SlotRules& rules() const { return m_rules; }
     SlotListView* reel(int index) const { return m_reels[index]; }
 
     // --- SlotView ---------------------------------------------------------------------------------------
@@ -84,14 +77,13 @@ private:
     void showMinMaxBet();
 
     // Mirroring the rules' look (slotmachine_layer_look.cpp).
-    void syncLook();
+    void syncLook() override;
     void syncButtons();
     void syncMarkers();
     void syncLabels();
 
     void removeKeyListener();
 
-    SlotRules m_rules{*this};
     SlotPlaces m_places{{0, 0}, 0, 0, 0};
     eng::ListenerId m_keyListener = 0;
 

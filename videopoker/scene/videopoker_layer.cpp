@@ -122,7 +122,7 @@ bool VideoPokerLayer::onTouchBegan(const eng::Touch& touch) {
     const VideoPokerMachine& m = m_rules.machine();
     m_touchCard = -1;
     m_touchHand = 0;
-    if (m_leaving || ex_cPopupType != kPopupNone || !m.look.controls.touches)
+    if (isLeaving() || ex_cPopupType != kPopupNone || !m.look.controls.touches)
         return false;
     if (m.gameState == VP_STATE_HOLDING)
         m_touchCard = mainCardAt(touch.location);
@@ -155,11 +155,6 @@ void VideoPokerLayer::cb_VideoPokerTimer(float dt) {
     syncLook();
 }
 
-void VideoPokerLayer::update(float dt) {
-    (void)dt;
-    syncLook();
-}
-
 void VideoPokerLayer::cb_gamebtn_touched(eng::MenuItem* sender) {
     m_rules.cb_gamebtn_touched(sender->getTag());
     syncLook();
@@ -172,42 +167,6 @@ void VideoPokerLayer::cb_holdbtn_touched(eng::MenuItem* sender) {
 
 void VideoPokerLayer::cb_moredealbtn_touched(eng::MenuItem* sender) {
     m_rules.cb_moredealbtn_touched(sender->getTag());
-    syncLook();
-}
-
-void VideoPokerLayer::cb_keyPressed(int keyCode) {
-    if (keyCode != eng::KeyBack || m_leaving)
-        return;
-    // With nothing in front the back key asks whether to leave, in every state of the machine.
-    if (ex_cPopupType == kPopupNone && !isLvlUpShowing()) {
-        popup_visible(kPopupLeaveTable, true);
-        return;
-    }
-    backPress();
-}
-
-void VideoPokerLayer::popup_visible(char type, bool closable) {
-    m_cState = m_rules.machine().gameState;
-    GameBaseLayer::popup_visible(type, closable);
-    m_rules.popup_opened();
-    syncLook();
-}
-
-void VideoPokerLayer::popup_disable() {
-    m_cState = m_rules.machine().gameState;
-    GameBaseLayer::popup_disable();
-    m_rules.popup_closed();
-    syncLook();
-}
-
-void VideoPokerLayer::popupbtn_touched(int tag) {
-    m_rules.popupbtn_touched(tag);
-    syncLook();
-}
-
-void VideoPokerLayer::lvlbtn_touched() {
-    GameBaseLayer::lvlbtn_touched();
-    m_rules.lvlbtn_touched();
     syncLook();
 }
 
@@ -244,7 +203,7 @@ void VideoPokerLayer::applyNewGrade() {
 }
 
 void VideoPokerLayer::leaveTable() {
-    if (m_leaving)
+    if (isLeaving())
         return;
     pre_replaceScene();
     scheduleOnce([this](float dt) { cb_replaceTimer(dt); }, "cb_replaceTimer", 0.4f);
@@ -252,7 +211,6 @@ void VideoPokerLayer::leaveTable() {
 
 void VideoPokerLayer::pre_replaceScene() {
     m_rules.pre_replaceScene(); // stakes still in betting go back to the balance
-    m_leaving = true;
     GameBaseLayer::pre_replaceScene();
     removeListeners();
     unschedule(kTimer);

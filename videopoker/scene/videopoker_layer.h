@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input.h"
-#include "frame/game_base_layer.h"
+#include "frame/table_layer.h"
 #include "videopoker/rules/videopoker_rules.h"
 #include "videopoker/rules/videopoker_view.h"
 
@@ -19,17 +19,13 @@ class Sprite;
 // markers and buttons, the buy buttons, the play buttons, the rank pictures, the lights and the marquee. The
 // game itself is VideoPokerRules; this layer draws what the rules' look says, turns the cards the rules ask
 // for and tells the rules when each turn ends, and passes the frame's callbacks on.
-class VideoPokerLayer : public GameBaseLayer, public VideoPokerView {
+class VideoPokerLayer : public TableLayer<VideoPokerView, VideoPokerRules> {
 public:
     static eng::Scene* createScene();
     static VideoPokerLayer* create();
 
     // --- CasinoBaseLayer --------------------------------------------------------------------------------
     void pre_replaceScene() override;
-    void popup_visible(char type, bool closable) override;
-    void popup_disable() override;
-    void popupbtn_touched(int tag) override;
-    void lvlbtn_touched() override;
 
     // --- ScreenInfo -------------------------------------------------------------------------------------
     const char* screenName() const override { return "VideoPokerLayer"; }
@@ -44,12 +40,7 @@ public:
     void cb_moredealbtn_touched(eng::MenuItem* sender);
     bool onTouchBegan(const eng::Touch& touch);
     void onTouchEnded(const eng::Touch& touch);
-    void cb_keyPressed(int keyCode);
     void cb_replaceTimer(float dt);
-    void update(float dt) override;
-
-    VideoPokerRules& rules() { return m_rules; }
-    const VideoPokerRules& rules() const { return m_rules; }
 
     // Where the pictures lie.
     eng::Vec2 mainCardPlace(int pos) const;
@@ -98,7 +89,7 @@ private:
     float cardScale(int hand) const { return hand == 0 ? 1.f : 0.5f; }
 
     // Mirroring the rules' look (videopoker_layer_look.cpp).
-    void syncLook();
+    void syncLook() override;
     void syncButtons();
     void syncCards();
     void syncRanks();
@@ -107,10 +98,8 @@ private:
 
     void removeListeners();
 
-    VideoPokerRules m_rules{*this};
     eng::ListenerId m_keyListener = 0;
     eng::ListenerId m_touchListener = 0;
-    bool m_leaving = false;
     int m_touchCard = -1; // the main card a touch began on
     int m_touchHand = 0;  // the bought hand a touch began on
 

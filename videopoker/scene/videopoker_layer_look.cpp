@@ -24,7 +24,7 @@ void showControl(eng::MenuItemImage* live, eng::Sprite* grey, const ControlLook&
 } // namespace
 
 void VideoPokerLayer::syncLook() {
-    if (m_leaving)
+    if (isLeaving())
         return;
     syncButtons();
     syncCards();
