@@ -1,16 +1,8 @@
 #include "baccarat_harness.h"
 
-#include "state/game_clock.h"
 #include "state/grades.h"
-#include "state/money.h"
-#include "state/player_state.h"
-#include "state/save_files.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 void BacTestView::flyCard(const BaccaratCardFlight& flight) {
@@ -69,72 +61,6 @@ int chip_index_of(std::int64_t amount) {
     return -1;
 }
 
-BaccaratHarness::BaccaratHarness(std::int64_t money, int grade, int chipRow, bool saveFiles) {
-    char pattern[] = "/tmp/lumaro-bac-XXXXXX";
-    if (!mkdtemp(pattern))
-        throw std::runtime_error("no temporary directory");
-    dir_ = pattern;
-    set_writable_directory(dir_ + "/");
-    if (saveFiles) {
-        infoRead(); // nothing to read: builds the paths the writes use
-        moneyInfoRead();
-    }
-    host = std::make_shared<RecordingHost>();
-    set_host_backend(host);
-    set_game_clock({[this] { return static_cast<std::time_t>(1700000000 + ticks / 10); }, {}});
-
-    const std::int8_t info[8] = {0, 1, 0, static_cast<std::int8_t>(grade), static_cast<std::int8_t>(chipRow), 0, 0, 0};
-    std::memcpy(ex_cInfo, info, sizeof info);
-    stakes_dealt();
-    ex_lMyMoney = money;
-    ex_lTmpMyMoney = money;
-    ex_cPopupType = 0;
-    ex_bCall = 0;
-    ex_cCharge = 0;
-    ex_bNextGame = 0;
-    ex_cTmpGradeOffset = static_cast<std::int8_t>(grade);
-    ex_cTmpChipOffset = static_cast<std::int8_t>(chipRow);
-    set_minmax_bet();
-    view.attach(rules);
-}
-
-BaccaratHarness::~BaccaratHarness() {
-    set_host_backend(nullptr);
-    set_game_clock({});
-    ex_cPopupType = 0;
-    stakes_dealt();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-}
-
-void BaccaratHarness::tick(int n) {
-    for (int i = 0; i < n; ++i) {
-        ++ticks;
-        view.advance();
-        rules.cb_BaccaratTimer();
-        view.deliver();
-    }
-}
-
-bool BaccaratHarness::tick_until(const std::function<bool()>& reached, int limit) {
-    for (int i = 0; i < limit; ++i) {
-        if (reached())
-            return true;
-        tick();
-    }
-    return reached();
-}
-
-void BaccaratHarness::press(int tag) {
-    rules.cb_gamebtn_touched(tag);
-    view.deliver();
-}
-
-void BaccaratHarness::answer(int button) {
-    rules.popupbtn_touched(button);
-    view.deliver();
-}
-
 void BaccaratHarness::touch_zone(int zone) {
     rules.zone_touched(zone);
     view.deliver();
@@ -174,11 +100,4 @@ void BaccaratHarness::bet_and_deal(int zone, std::int64_t amount) {
 void BaccaratHarness::finish_coup() {
     if (!tick_until([&] { return t().gameState != BAC_STATE_RESULT && t().gameState != BAC_STATE_HISTORY; }, 500))
         throw std::runtime_error("the coup never ended");
-}
-
-std::int64_t BaccaratHarness::saved_money() const {
-    std::ifstream in(dir_ + "/lumaroMoney.dat", std::ios::binary);
-    std::int64_t value = 0;
-    in.read(reinterpret_cast<char*>(&value), sizeof value);
-    return in ? value : -1;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "../support/recording_host.h"
+#include "../support/rules_harness.h"
 #include "baccarat/rules/baccarat_rules.h"
 #include "baccarat/rules/instant_view.h"
-#include "host/host_backend.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,21 +41,12 @@ protected:
     void chipsLanding(const BaccaratChipFlight& flight) override;
 };
 
-// One table with a fresh player state, a save directory of its own, a recording host and a game clock that
-// moves one second every ten ticks.
-class BaccaratHarness {
+// One table on a fresh game state (tests/support/rules_harness.h).
+class BaccaratHarness : public RulesHarness<BacTestView, BaccaratRules, &BaccaratRules::cb_BaccaratTimer> {
 public:
-    // Without save files the balance is never written (nor reported to the host): for long runs.
-    explicit BaccaratHarness(std::int64_t money = 100000, int grade = 0, int chipRow = 1, bool saveFiles = true);
-    ~BaccaratHarness();
-    BaccaratHarness(const BaccaratHarness&) = delete;
-    BaccaratHarness& operator=(const BaccaratHarness&) = delete;
+    using RulesHarness::RulesHarness;
 
     BaccaratTable& t() { return rules.table(); }
-    void tick(int n = 1);
-    bool tick_until(const std::function<bool()>& reached, int limit = 5000);
-    void press(int tag);
-    void answer(int button);
     void touch_zone(int zone);
 
     // Enters the table, confirms the class popup and waits for the first betting tick 0.
@@ -68,15 +58,6 @@ public:
     void bet_and_deal(int zone, std::int64_t amount);
     // Ticks until the coup is over and the next betting (or another end) has begun.
     void finish_coup();
-    std::int64_t saved_money() const; // the balance in "lumaroMoney.dat"
-
-    std::shared_ptr<RecordingHost> host;
-    BacTestView view;
-    BaccaratRules rules{view};
-    std::int64_t ticks = 0;
-
-private:
-    std::string dir_;
 };
 
 std::int8_t bac_rank_code(const std::string& rank);

@@ -1,17 +1,6 @@
 #include "blackjack_harness.h"
 
-#include "state/game_clock.h"
-#include "state/grades.h"
-#include "state/money.h"
-#include "state/player_state.h"
-#include "state/save_files.h"
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 void TestView::flyCard(const CardFlight& flight) {
@@ -68,61 +57,6 @@ std::int8_t rank_code(const std::string& rank) {
     return static_cast<std::int8_t>(at);
 }
 
-BlackjackHarness::BlackjackHarness(std::int64_t money, int grade, int chipRow, bool saveFiles) {
-    char pattern[] = "/tmp/lumaro-bj-XXXXXX";
-    if (!mkdtemp(pattern))
-        throw std::runtime_error("no temporary directory");
-    dir_ = pattern;
-    set_writable_directory(dir_ + "/");
-    if (saveFiles) {
-        infoRead(); // nothing to read: builds the paths the writes use
-        moneyInfoRead();
-    }
-    host = std::make_shared<RecordingHost>();
-    set_host_backend(host);
-    set_game_clock({[this] { return static_cast<std::time_t>(1700000000 + ticks / 10); }, {}});
-
-    const std::int8_t info[8] = {0, 1, 0, static_cast<std::int8_t>(grade), static_cast<std::int8_t>(chipRow), 0, 0, 0};
-    std::memcpy(ex_cInfo, info, sizeof info);
-    ex_lMyMoney = money;
-    ex_lTmpMyMoney = money;
-    stakes_dealt(); // no stake is held from an earlier table
-    ex_cPopupType = 0;
-    ex_bCall = 0;
-    ex_cCharge = 0;
-    ex_bNextGame = 0;
-    ex_cTmpGradeOffset = static_cast<std::int8_t>(grade);
-    ex_cTmpChipOffset = static_cast<std::int8_t>(chipRow);
-    set_minmax_bet();
-    view.attach(rules);
-}
-
-BlackjackHarness::~BlackjackHarness() {
-    set_host_backend(nullptr);
-    set_game_clock({});
-    ex_cPopupType = 0;
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-}
-
-void BlackjackHarness::tick(int n) {
-    for (int i = 0; i < n; ++i) {
-        ++ticks;
-        view.advance();
-        rules.cb_BlackjackTimer();
-        view.deliver();
-    }
-}
-
-bool BlackjackHarness::tick_until(const std::function<bool()>& reached, int limit) {
-    for (int i = 0; i < limit; ++i) {
-        if (reached())
-            return true;
-        tick();
-    }
-    return reached();
-}
-
 bool BlackjackHarness::stand_until(const std::function<bool()>& reached, int limit) {
     return tick_until(
         [&] {
@@ -132,16 +66,6 @@ bool BlackjackHarness::stand_until(const std::function<bool()>& reached, int lim
             return reached();
         },
         limit);
-}
-
-void BlackjackHarness::press(int tag) {
-    rules.cb_gamebtn_touched(tag);
-    view.deliver();
-}
-
-void BlackjackHarness::answer(int button) {
-    rules.popupbtn_touched(button);
-    view.deliver();
 }
 
 void BlackjackHarness::touch_circle() {
@@ -196,11 +120,4 @@ std::int64_t BlackjackHarness::reported_money() const {
         if (call->name == "doMyMoney")
             return std::get<long long>(call->args.at(0));
     return -1;
-}
-
-std::int64_t BlackjackHarness::saved_money() const {
-    std::ifstream in(dir_ + "/lumaroMoney.dat", std::ios::binary);
-    std::int64_t value = 0;
-    in.read(reinterpret_cast<char*>(&value), sizeof value);
-    return in ? value : -1;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "../support/recording_host.h"
+#include "../support/rules_harness.h"
 #include "blackjack/rules/blackjack_rules.h"
 #include "blackjack/rules/instant_view.h"
-#include "host/host_backend.h"
 
 #include <cstdint>
 #include <functional>
@@ -45,23 +44,14 @@ protected:
     void chipsLanding(const ChipFlight& flight) override { creditsInFlight -= flight.credit; }
 };
 
-// One table with a fresh player state, a save directory of its own, a recording host and a game clock that
-// moves one second every ten ticks.
-class BlackjackHarness {
+// One table on a fresh game state (tests/support/rules_harness.h).
+class BlackjackHarness : public RulesHarness<TestView, BlackjackRules, &BlackjackRules::cb_BlackjackTimer> {
 public:
-    // Without save files the balance is never written (nor reported to the host): for long runs.
-    explicit BlackjackHarness(std::int64_t money = 100000, int grade = 0, int chipRow = 1, bool saveFiles = true);
-    ~BlackjackHarness();
-    BlackjackHarness(const BlackjackHarness&) = delete;
-    BlackjackHarness& operator=(const BlackjackHarness&) = delete;
+    using RulesHarness::RulesHarness;
 
     BlackjackTable& t() { return rules.table(); }
-    void tick(int n = 1);
-    bool tick_until(const std::function<bool()>& reached, int limit = 5000);
     // Ticks like tick_until, pressing Stand whenever the user is offered it.
     bool stand_until(const std::function<bool()>& reached, int limit = 5000);
-    void press(int tag);
-    void answer(int button);
     void touch_circle();
 
     // Enters the table, confirms the class popup and waits for the first betting tick 0.
@@ -74,16 +64,7 @@ public:
                       const std::vector<std::string>& play = {});
     // Runs the betting to the user's stake of `amount` and Deal, then ticks until the deal is done.
     void bet_and_deal(std::int32_t amount);
-    std::int64_t saved_money() const;    // the balance in "lumaroMoney.dat"
     std::int64_t reported_money() const; // the balance of the last doMyMoney, -1 before any
-
-    std::shared_ptr<RecordingHost> host;
-    TestView view;
-    BlackjackRules rules{view};
-    std::int64_t ticks = 0;
-
-private:
-    std::string dir_;
 };
 
 std::int8_t rank_code(const std::string& rank);

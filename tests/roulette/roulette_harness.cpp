@@ -1,16 +1,7 @@
 #include "roulette_harness.h"
 
-#include "state/game_clock.h"
-#include "state/grades.h"
-#include "state/money.h"
-#include "state/player_state.h"
-#include "state/save_files.h"
-
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 void RouletteTestView::chip_move_zone_dealer(int spot, bool report) {
@@ -71,72 +62,6 @@ std::int64_t second_drawing(int pocket, std::int64_t from) {
     }
 }
 
-RouletteHarness::RouletteHarness(std::int64_t money, int grade, int chipRow, bool saveFiles) {
-    char pattern[] = "/tmp/lumaro-ro-XXXXXX";
-    if (!mkdtemp(pattern))
-        throw std::runtime_error("no temporary directory");
-    dir_ = pattern;
-    set_writable_directory(dir_ + "/");
-    if (saveFiles) {
-        infoRead(); // nothing to read: builds the paths the writes use
-        moneyInfoRead();
-    }
-    host = std::make_shared<RecordingHost>();
-    set_host_backend(host);
-    set_game_clock({[this] { return static_cast<std::time_t>(clockBase + ticks / 10); }, {}});
-
-    const std::int8_t info[8] = {0, 1, 0, static_cast<std::int8_t>(grade), static_cast<std::int8_t>(chipRow), 0, 0, 0};
-    std::memcpy(ex_cInfo, info, sizeof info);
-    stakes_dealt();
-    ex_lMyMoney = money;
-    ex_lTmpMyMoney = money;
-    ex_cPopupType = 0;
-    ex_bCall = 0;
-    ex_cCharge = 0;
-    ex_bNextGame = 0;
-    ex_cTmpGradeOffset = static_cast<std::int8_t>(grade);
-    ex_cTmpChipOffset = static_cast<std::int8_t>(chipRow);
-    set_minmax_bet();
-    view.attach(rules);
-}
-
-RouletteHarness::~RouletteHarness() {
-    set_host_backend(nullptr);
-    set_game_clock({});
-    ex_cPopupType = 0;
-    stakes_dealt();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-}
-
-void RouletteHarness::tick(int n) {
-    for (int i = 0; i < n; ++i) {
-        ++ticks;
-        view.advance();
-        rules.cb_RouletteTimer();
-        view.deliver();
-    }
-}
-
-bool RouletteHarness::tick_until(const std::function<bool()>& reached, int limit) {
-    for (int i = 0; i < limit; ++i) {
-        if (reached())
-            return true;
-        tick();
-    }
-    return reached();
-}
-
-void RouletteHarness::press(int tag) {
-    rules.cb_gamebtn_touched(tag);
-    view.deliver();
-}
-
-void RouletteHarness::answer(int button) {
-    rules.popupbtn_touched(button);
-    view.deliver();
-}
-
 void RouletteHarness::open_table() {
     rules.enter_table();
     view.deliver();
@@ -156,8 +81,7 @@ bool RouletteHarness::drop(int chip, int spot) {
 }
 
 void RouletteHarness::spin_to(int pocket) {
-    const std::int64_t now = clockBase + ticks / 10;
-    clockBase += second_drawing(pocket, now) - now;
+    clockBase += second_drawing(pocket, now()) - now();
     press(RO_BTN_SPIN);
     if (!tick_until([&] { return g().gameState != RO_STATE_SPINNING; }, 500))
         throw std::runtime_error("the wheel never stopped");
@@ -167,11 +91,4 @@ void RouletteHarness::settle() {
     if (!tick_until([&] { return g().gameState == RO_STATE_BETTING || view.left || g().gameState == RO_STATE_LEVELUP; },
                     500))
         throw std::runtime_error("the settlement never ended");
-}
-
-std::int64_t RouletteHarness::saved_money() const {
-    std::ifstream in(dir_ + "/lumaroMoney.dat", std::ios::binary);
-    std::int64_t value = 0;
-    in.read(reinterpret_cast<char*>(&value), sizeof value);
-    return in ? value : -1;
 }

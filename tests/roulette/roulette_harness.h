@@ -1,7 +1,6 @@
 #pragma once
 
-#include "../support/recording_host.h"
-#include "host/host_backend.h"
+#include "../support/rules_harness.h"
 #include "roulette/rules/instant_view.h"
 #include "roulette/rules/roulette_rules.h"
 
@@ -51,20 +50,12 @@ struct TouchPoint {
 };
 TouchPoint touch_point(int spot);
 
-// One table with a fresh player state, a save directory of its own, a recording host and a game clock that
-// moves one second every ten ticks.
-class RouletteHarness {
+// One table on a fresh game state (tests/support/rules_harness.h).
+class RouletteHarness : public RulesHarness<RouletteTestView, RouletteRules, &RouletteRules::cb_RouletteTimer> {
 public:
-    explicit RouletteHarness(std::int64_t money = 100000, int grade = 0, int chipRow = 1, bool saveFiles = true);
-    ~RouletteHarness();
-    RouletteHarness(const RouletteHarness&) = delete;
-    RouletteHarness& operator=(const RouletteHarness&) = delete;
+    using RulesHarness::RulesHarness;
 
     RouletteGame& g() { return rules.game(); }
-    void tick(int n = 1);
-    bool tick_until(const std::function<bool()>& reached, int limit = 5000);
-    void press(int tag);
-    void answer(int button);
 
     // Enters the table, confirms the class popup: betting at tick 0.
     void open_table();
@@ -75,16 +66,6 @@ public:
     void spin_to(int pocket);
     // Ticks until the next betting state (or the table is left).
     void settle();
-    std::int64_t saved_money() const; // the balance in "lumaroMoney.dat"
-
-    std::shared_ptr<RecordingHost> host;
-    RouletteTestView view;
-    RouletteRules rules{view};
-    std::int64_t ticks = 0;
-    std::int64_t clockBase = 1700000000;
-
-private:
-    std::string dir_;
 };
 
 // A clock second whose srand() draw makes rand() % 38 give `pocket` (searched from `from` on).

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "../support/recording_host.h"
-#include "host/host_backend.h"
+#include "../support/rules_harness.h"
 #include "slot/rules/instant_view.h"
 #include "slot/rules/slot_rules.h"
 
@@ -32,21 +31,12 @@ public:
     int levelUps = 0;
 };
 
-// One machine with a fresh player state, a save directory of its own, a recording host and a game clock that
-// moves one second every ten ticks.
-class SlotHarness {
+// One machine on a fresh game state (tests/support/rules_harness.h).
+class SlotHarness : public RulesHarness<SlotTestView, SlotRules, &SlotRules::cb_SlotmachineTimer> {
 public:
-    // Without save files the balance is never written (nor reported to the host): for long runs.
-    explicit SlotHarness(std::int64_t money = 100000, int grade = 0, int chipRow = 1, bool saveFiles = true);
-    ~SlotHarness();
-    SlotHarness(const SlotHarness&) = delete;
-    SlotHarness& operator=(const SlotHarness&) = delete;
+    using RulesHarness::RulesHarness;
 
     SlotMachine& m() { return rules.machine(); }
-    void tick(int n = 1);
-    bool tick_until(const std::function<bool()>& reached, int limit = 5000);
-    void press(int tag);
-    void answer(int button);
 
     // Enters the machine and confirms the class popup: betting, tick 0.
     void open_table();
@@ -57,15 +47,4 @@ public:
     void stake_lines(int lines);
     // Presses Spin and ticks until the reels have stopped and the result state has run `resultTicks` ticks.
     void spin_and_settle(int resultTicks = 1);
-    std::time_t now() const;
-    std::int64_t saved_money() const; // the balance in "lumaroMoney.dat"
-
-    std::shared_ptr<RecordingHost> host;
-    SlotTestView view;
-    SlotRules rules{view};
-    std::int64_t ticks = 0;
-    std::time_t clockBase = 1700000000;
-
-private:
-    std::string dir_;
 };

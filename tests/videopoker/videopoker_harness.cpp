@@ -1,16 +1,8 @@
 #include "videopoker_harness.h"
 
 #include "card_notation.h"
-#include "state/game_clock.h"
-#include "state/grades.h"
-#include "state/money.h"
-#include "state/player_state.h"
-#include "state/save_files.h"
 
 #include <algorithm>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <utility>
 
@@ -52,79 +44,13 @@ void arrange_deck(std::int8_t* deck, const std::string& cards) {
     }
 }
 
-VideoPokerHarness::VideoPokerHarness(std::int64_t money, int grade, int chipRow, bool saveFiles) {
-    if (saveFiles) {
-        char pattern[] = "/tmp/lumaro-vp-XXXXXX";
-        if (!mkdtemp(pattern))
-            throw std::runtime_error("no temporary directory");
-        dir_ = pattern;
-        set_writable_directory(dir_ + "/");
-        infoRead(); // nothing to read: builds the paths the writes use
-        moneyInfoRead();
-    } else {
-        set_writable_directory("/nonexistent/"); // no save path is ever built: nothing is written
-    }
-    host = std::make_shared<RecordingHost>();
-    set_host_backend(host);
-    set_game_clock({[this] { return static_cast<std::time_t>(1700000000 + ticks / 10); }, {}});
+VideoPokerHarness::VideoPokerHarness(std::int64_t money, int grade, int chipRow, bool saveFiles)
+    : RulesHarness(money, grade, chipRow, saveFiles) {
     view.now = [this] { return ticks; };
-
-    const std::int8_t info[8] = {0, 1, 0, static_cast<std::int8_t>(grade), static_cast<std::int8_t>(chipRow), 0, 0, 0};
-    std::memcpy(ex_cInfo, info, sizeof info);
-    stakes_dealt();
-    ex_lMyMoney = money;
-    ex_lTmpMyMoney = money;
-    ex_cPopupType = 0;
-    ex_bCall = 0;
-    ex_cCharge = 0;
-    ex_bNextGame = 0;
-    ex_cTmpGradeOffset = static_cast<std::int8_t>(grade);
-    ex_cTmpChipOffset = static_cast<std::int8_t>(chipRow);
-    set_minmax_bet();
-    view.attach(rules);
-}
-
-VideoPokerHarness::~VideoPokerHarness() {
-    set_host_backend(nullptr);
-    set_game_clock({});
-    ex_cPopupType = 0;
-    stakes_dealt();
-    if (!dir_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-}
-
-void VideoPokerHarness::tick(int n) {
-    for (int i = 0; i < n; ++i) {
-        ++ticks;
-        view.advance();
-        rules.cb_VideoPokerTimer();
-        view.deliver();
-    }
-}
-
-bool VideoPokerHarness::tick_until(const std::function<bool()>& reached, int limit) {
-    for (int i = 0; i < limit; ++i) {
-        if (reached())
-            return true;
-        tick();
-    }
-    return reached();
-}
-
-void VideoPokerHarness::press(int tag) {
-    rules.cb_gamebtn_touched(tag);
-    view.deliver();
 }
 
 void VideoPokerHarness::buy(int hand) {
     rules.cb_moredealbtn_touched(hand - 1);
-    view.deliver();
-}
-
-void VideoPokerHarness::answer(int button) {
-    rules.popupbtn_touched(button);
     view.deliver();
 }
 
@@ -170,11 +96,4 @@ void VideoPokerHarness::finish_game() {
     press(VP_BTN_OK);
     if (!tick_until([&] { return m().gameState != VP_STATE_RESULT || view.left || ex_cPopupType != 0; }, 200))
         throw std::runtime_error("the game never ended");
-}
-
-std::int64_t VideoPokerHarness::saved_money() const {
-    std::ifstream in(dir_ + "/lumaroMoney.dat", std::ios::binary);
-    std::int64_t value = 0;
-    in.read(reinterpret_cast<char*>(&value), sizeof value);
-    return in ? value : -1;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "../support/recording_host.h"
-#include "host/host_backend.h"
+#include "../support/rules_harness.h"
 #include "videopoker/rules/instant_view.h"
 #include "videopoker/rules/videopoker_rules.h"
 
@@ -35,22 +34,13 @@ public:
     int levelUps = 0;
 };
 
-// One machine with a fresh player state, a save directory of its own, a recording host and a game clock that
-// moves one second every ten ticks.
-class VideoPokerHarness {
+// One machine on a fresh game state (tests/support/rules_harness.h); its view stamps each sound with the tick.
+class VideoPokerHarness : public RulesHarness<TestView, VideoPokerRules, &VideoPokerRules::cb_VideoPokerTimer> {
 public:
-    // Without save files the balance is never written (nor reported to the host): for long runs.
     explicit VideoPokerHarness(std::int64_t money = 100000, int grade = 0, int chipRow = 1, bool saveFiles = true);
-    ~VideoPokerHarness();
-    VideoPokerHarness(const VideoPokerHarness&) = delete;
-    VideoPokerHarness& operator=(const VideoPokerHarness&) = delete;
 
     VideoPokerMachine& m() { return rules.machine(); }
-    void tick(int n = 1);
-    bool tick_until(const std::function<bool()>& reached, int limit = 5000);
-    void press(int tag);
     void buy(int hand); // extra hand 1..4
-    void answer(int button);
 
     // Enters the machine, confirms the class popup and waits for the first betting tick.
     void open_table();
@@ -64,15 +54,6 @@ public:
     void hold_and_draw(const std::vector<int>& positions);
     // Ok, and the end of the game: the next game's betting (or whatever the end checks lead to).
     void finish_game();
-    std::int64_t saved_money() const; // the balance in "lumaroMoney.dat"
-
-    std::shared_ptr<RecordingHost> host;
-    TestView view;
-    VideoPokerRules rules{view};
-    std::int64_t ticks = 0;
-
-private:
-    std::string dir_;
 };
 
 // Writes the listed cards at the front of a deck, keeping it a permutation of the 52 cards.
