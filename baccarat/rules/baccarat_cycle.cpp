@@ -7,6 +7,7 @@
 #include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
+#include "table/table_tick.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -67,21 +68,11 @@ void BaccaratRules::leave_table() {
 }
 
 void BaccaratRules::cb_BaccaratTimer() {
-    if (t_.leaving)
+    const TickOpening opening = open_tick(t_.leaving, view_, kBacPopupClassSelect);
+    if (opening == TickOpening::Skipped)
         return;
-    if (ex_bCall) {
-        ex_bCall = 0;
-        if (view_.isTopMenuEnabled())
-            open_popup(kBacPopupClassSelect, true);
-        return;
-    }
-    if (ex_cPopupType != 0)
-        return; // a popup freezes the coup
-    if (ex_cCharge == 1) {
-        ex_cCharge = 0;
-        view_.refreshBalance();
+    if (opening == TickOpening::Charged)
         reset_betChip_btn(t_.gameState == BAC_STATE_BETTING && !t_.dealRequested);
-    }
     ++t_.tick;
     switch (t_.gameState) {
         case BAC_STATE_SEARCH:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/table_view.h"
+
 #include <cstdint>
 
 // A card on its way from the shoe: the k-th card of the coup, shoe[start + k], to its side and place. The view
@@ -33,10 +35,8 @@ struct BaccaratChipFlight {
 
 // The screen as the baccarat rules see it. The scene implements it with engine actions and the casino frame;
 // tests and the simulator implement it with flights that land at once or after a few ticks.
-class BaccaratView {
+class BaccaratView : public TableView {
 public:
-    virtual ~BaccaratView() = default;
-
     virtual void flyCard(const BaccaratCardFlight& flight) = 0;
     virtual void flyChips(const BaccaratChipFlight& flight) = 0;
     virtual void moveHistoryBoard(bool open) = 0; // slides it; cb_historyMove_done at the end
@@ -45,25 +45,10 @@ public:
     virtual void prepareCards(const std::int8_t codes[6]) = 0; // the coup's six hidden card faces
     virtual void seatChanged(int seat) = 0;                    // a new computer player: name, picture, money
 
-    virtual void playSound(const char* file) = 0;
     virtual void stopSounds() = 0;
 
-    // The casino frame.
-    virtual void openPopup(int type, bool closable) = 0;
-    virtual void closePopup() = 0;
-    virtual bool isTopMenuEnabled() const = 0;
-    virtual void setTopMenuEnabled(bool enabled) = 0;
-    virtual void showMessageBar(int kind) = 0;
+    // The casino frame, beyond what every table shares.
     virtual void hideMessageBar() = 0;
-    virtual void refreshBalance() = 0;
-    virtual void showWin(std::int64_t amount, std::int64_t step) = 0; // the win display and count-up
-    virtual int selectedChip() const = 0;
     virtual void enableChipRack(bool enable) = 0;
-    virtual void showSelectedChipText() = 0;
-    virtual void buildChipRack() = 0;
-    virtual void moveChipMark() = 0;
-    virtual void startLevelUp() = 0;
-    virtual void applyNewGrade() = 0;
     virtual void rebuildDealer() = 0;
-    virtual void leaveTable() = 0; // the frame's leaving; the next screen follows 0.4 s later
 };

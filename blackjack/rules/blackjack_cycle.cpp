@@ -7,6 +7,7 @@
 #include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
+#include "table/table_tick.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -47,21 +48,11 @@ void BlackjackRules::leave_table() {
 }
 
 void BlackjackRules::cb_BlackjackTimer() {
-    if (t_.leaving)
+    const TickOpening opening = open_tick(t_.leaving, view_, kPopupTypeClassSelect);
+    if (opening == TickOpening::Skipped)
         return;
-    if (ex_bCall) {
-        ex_bCall = 0;
-        if (view_.isTopMenuEnabled())
-            open_popup(kPopupTypeClassSelect, true);
-        return;
-    }
-    if (ex_cPopupType != 0)
-        return; // a popup freezes the game
-    if (ex_cCharge == 1) {
-        ex_cCharge = 0;
-        view_.refreshBalance();
+    if (opening == TickOpening::Charged)
         reset_betChip_btn(t_.gameState == BJ_STATE_BETTING && !t_.dealRequested);
-    }
     ++t_.tick;
     if (t_.gameState >= BJ_STATE_DEALING && t_.gameState <= BJ_STATE_SETTLEMENT) {
         t_.blackjackSignCounter =

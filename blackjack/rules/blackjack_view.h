@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/table_view.h"
+
 #include <cstdint>
 
 // A card on its way from the shoe. The view flies it and reports back to the rules twice: when the card
@@ -42,10 +44,8 @@ struct ChipFlight {
 // The screen as the blackjack rules see it. The scene implements it with engine actions and the casino frame;
 // tests implement it with flights that land at once or after a few ticks. Everything else the table shows
 // is in BlackjackLook, which the scene mirrors.
-class BlackjackView {
+class BlackjackView : public TableView {
 public:
-    virtual ~BlackjackView() = default;
-
     // Flights and animations that report back.
     virtual void flyCard(const CardFlight& flight) = 0;
     virtual void flyChips(const ChipFlight& flight) = 0;
@@ -59,25 +59,10 @@ public:
     virtual void moveSplitCard(int place, int seat, int hand) = 0; // the split card onto the new hand
     virtual void seatChanged(int seat) = 0;                        // a new computer player: name, picture, money
 
-    virtual void playSound(const char* file) = 0;
     virtual void stopSounds() = 0;
 
-    // The casino frame.
-    virtual void openPopup(int type, bool closable) = 0;
-    virtual void closePopup() = 0;
-    virtual bool isTopMenuEnabled() const = 0;
-    virtual void setTopMenuEnabled(bool enabled) = 0;
-    virtual void showMessageBar(int kind) = 0;
+    // The casino frame, beyond what every table shares.
     virtual void hideMessageBar() = 0;
-    virtual void refreshBalance() = 0;                                // the top bar's balance
-    virtual void showWin(std::int64_t amount, std::int64_t step) = 0; // the win display and count-up
-    virtual int selectedChip() const = 0;                             // the rack's selection, 0..4
     virtual void enableChipRack(bool enable) = 0;
-    virtual void showSelectedChipText() = 0;
-    virtual void buildChipRack() = 0;
-    virtual void moveChipMark() = 0;
-    virtual void startLevelUp() = 0;  // the level-up celebration
-    virtual void applyNewGrade() = 0; // the table takes on the new grade (captions, limits, rows)
     virtual void rebuildDealer() = 0; // the dealer picture of the grade
-    virtual void leaveTable() = 0;    // the frame's leaving; the next screen follows 0.4 s later
 };

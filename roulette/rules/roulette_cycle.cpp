@@ -6,6 +6,7 @@
 #include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
+#include "table/table_tick.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -71,21 +72,11 @@ void RouletteRules::leave_table() {
 }
 
 void RouletteRules::cb_RouletteTimer() {
-    if (g_.leaving)
-        return;
-    if (ex_bCall) {
-        ex_bCall = 0;
-        if (view_.isTopMenuEnabled())
-            view_.openPopup(kRoPopupClassSelect, true);
-        return;
-    }
-    if (ex_cPopupType != 0)
+    const TickOpening opening = open_tick(g_.leaving, view_, kRoPopupClassSelect);
+    if (opening == TickOpening::Skipped)
         return; // a popup freezes the table's clock; the wheel and the flights go on
-    if (ex_cCharge == 1) {
-        ex_cCharge = 0;
-        view_.refreshBalance();
+    if (opening == TickOpening::Charged)
         refresh_rack();
-    }
     ++g_.tick;
     switch (g_.gameState) {
         case RO_STATE_BETTING:

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "table/table_view.h"
+
 #include <cstdint>
 
 // The roulette screen as the rules see it: the wheel layer (board chips, highlights, the wheel and the ball,
 // chip flights) and the casino frame. The scene implements it with engine actions; tests and the simulator
 // with an instant view. Every flight or animation that reports back does so after the call that started it
 // has returned. Everything else the table shows is in RouletteLook, which the scene mirrors.
-class RouletteView {
+class RouletteView : public TableView {
 public:
-    virtual ~RouletteView() = default;
-
     // The wheel layer.
     virtual void chip_init() = 0;                             // every board stack removed, result display hidden
     virtual void chip_set(int spot, std::int64_t amount) = 0; // a spot's stack redrawn; highlights cleared
@@ -27,24 +27,8 @@ public:
     // The history strip slides open or closed; cb_historyMove_done follows.
     virtual void move_history(bool open) = 0;
 
-    virtual void playSound(const char* file) = 0;
-
-    // The casino frame.
-    virtual void openPopup(int type, bool closable) = 0;
-    virtual void closePopup() = 0;
-    virtual bool isTopMenuEnabled() const = 0;
-    virtual void setTopMenuEnabled(bool enabled) = 0;
-    virtual void showMessageBar(int kind) = 0;
+    // The casino frame, beyond what every table shares.
     virtual void hideMessageBar() = 0;
-    virtual void refreshBalance() = 0;
-    virtual void showWin(std::int64_t amount, std::int64_t step) = 0; // the win display and count-up
-    virtual int selectedChip() const = 0;
     virtual void selectChip(int position) = 0;
     virtual void enableChipRack(bool enable) = 0;
-    virtual void showSelectedChipText() = 0;
-    virtual void buildChipRack() = 0;
-    virtual void moveChipMark() = 0;
-    virtual void startLevelUp() = 0;
-    virtual void applyNewGrade() = 0;
-    virtual void leaveTable() = 0; // the frame's leaving; the next screen follows 0.4 s later
 };

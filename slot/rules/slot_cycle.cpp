@@ -6,26 +6,16 @@
 #include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
+#include "table/table_tick.h"
 
 #include <cstdlib>
 
 void SlotRules::cb_SlotmachineTimer() {
-    if (m_.leaving)
+    const TickOpening opening = open_tick(m_.leaving, view_, kSlotPopupClassSelect);
+    if (opening == TickOpening::Skipped)
         return;
-    if (ex_bCall) {
-        ex_bCall = 0;
-        if (view_.isTopMenuEnabled())
-            view_.openPopup(kSlotPopupClassSelect, true);
-        return;
-    }
-    if (ex_cPopupType != 0)
-        return; // a popup freezes the machine
-    if (ex_cCharge == 1) {
-        ex_cCharge = 0;
-        view_.refreshBalance();
-        if (m_.gameState == SLOT_STATE_BETTING && !m_.controlsLocked)
-            gamebtn_enable();
-    }
+    if (opening == TickOpening::Charged && m_.gameState == SLOT_STATE_BETTING && !m_.controlsLocked)
+        gamebtn_enable();
     ++m_.lightCounter;
     m_.look.light = m_.lightCounter % 4 <= 1 ? 0 : 1;
     ++m_.tick;

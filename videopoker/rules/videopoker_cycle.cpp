@@ -6,23 +6,14 @@
 #include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
+#include "table/table_tick.h"
 
 void VideoPokerRules::cb_VideoPokerTimer() {
-    if (m_.leaving)
+    const TickOpening opening = open_tick(m_.leaving, view_, kVpPopupClassSelect);
+    if (opening == TickOpening::Skipped)
         return;
-    if (ex_bCall) {
-        ex_bCall = 0;
-        if (view_.isTopMenuEnabled())
-            open_popup(kVpPopupClassSelect, true);
-        return;
-    }
-    if (ex_cPopupType != 0)
-        return; // a popup freezes the machine
-    if (ex_cCharge == 1) {
-        ex_cCharge = 0;
-        view_.refreshBalance();
+    if (opening == TickOpening::Charged)
         gamebtn_enable();
-    }
     if (m_.classPopupWaiting) {
         // The class popup the machine waited on closed without an answer (another popup replaced it): the
         // machine goes on with the row it had.
