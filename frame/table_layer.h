@@ -1,14 +1,24 @@
 #pragma once
 
+#include "app/sound.h"
 #include "engine/input.h"
+#include "engine/label.h"
+#include "engine/menu.h"
+#include "engine/sprite.h"
+#include "frame/comma_number.h"
 #include "frame/game_base_layer.h"
 #include "frame/popup_rules.h"
+#include "state/grades.h"
 #include "state/player_state.h"
+
+#include <cstdint>
 
 // What every table's layer does the same way around its rules: it owns the rules (built on the layer as
 // their view), passes the frame's popup and level-up callbacks on to them and mirrors their look after each,
-// and answers the back key. `View` is the table's view interface, `Rules` its rules; the table implements the
-// rest of its view and says how its look is drawn (syncLook).
+// answers the back key, and implements the casino frame every view shares (TableView): popups, top menu,
+// message bar, balance, win display, chip rack, level-up, the new grade and leaving. `View` is the table's
+// view interface, `Rules` its rules; the table implements the rest of its view, says how its look is drawn
+// (syncLook) and which screen follows it (cb_replaceTimer).
 template <class View, class Rules> class TableLayer : public GameBaseLayer, public View {
 public:
     // --- CasinoBaseLayer --------------------------------------------------------------------------------
@@ -55,8 +65,51 @@ public:
         syncLook();
     }
 
+    // 0.4 s after leaving started: the next screen.
+    virtual void cb_replaceTimer(float dt) = 0;
+
     Rules& rules() { return m_rules; }
     const Rules& rules() const { return m_rules; }
+
+    // --- TableView --------------------------------------------------------------------------------------
+    void playSound(const char* file) override { playEffect(file); }
+    void openPopup(int type, bool closable) override { popup_visible(static_cast<char>(type), closable); }
+    void closePopup() override { popup_disable(); }
+    bool isTopMenuEnabled() const override { return m_topMenu->isEnabled(); }
+    void setTopMenuEnabled(bool enabled) override {
+        m_topMenu->setEnabled(enabled);
+        // The dimmer the class-select popup left up during the table's early states goes with it.
+        if (enabled && ex_cPopupType == kPopupNone)
+            m_dimmer->setVisible(false);
+    }
+    void showMessageBar(int kind) override { setMessageBar(kind); }
+    void refreshBalance() override { view_user_ownmoney(); }
+    void showWin(std::int64_t amount, std::int64_t step) override {
+        setPlusMoney(amount);
+        m_nCountStep = step;
+    }
+    int selectedChip() const override { return m_chipRack.selected(); }
+    void showSelectedChipText() override { view_selectbetChipTxt(); }
+    void buildChipRack() override { setBettingChip(); }
+    void moveChipMark() override { setChipMark(); }
+    void startLevelUp() override { setLvlUp(); }
+    void applyNewGrade() override {
+        set_minmax_bet();
+        setUIGrade();
+        setGrade();
+        setNextBackGroud();
+        setPopupBettingChip();
+        setLvlMoneyTxt();
+        showGradeLimits();
+        view_user_ownmoney();
+        m_msgBarMaxBet->setString("Max Bet " + commaNumber(ex_nMaxBet));
+    }
+    void leaveTable() override {
+        if (isLeaving())
+            return;
+        pre_replaceScene();
+        scheduleOnce([this](float dt) { cb_replaceTimer(dt); }, "cb_replaceTimer", 0.4f);
+    }
 
 protected:
     TableLayer() = default;
@@ -67,6 +120,8 @@ protected:
     // of it), and taken down before the frame closes the popup in front.
     virtual void popupShown(char type) { (void)type; }
     virtual void popupClosing() {}
+    // The limits frame of the grade.
+    virtual void showGradeLimits() { setMaxMinBetTxt(ex_nMinBet, ex_nMaxBet); }
 
     Rules m_rules{*this};
 };

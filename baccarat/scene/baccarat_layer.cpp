@@ -1,13 +1,11 @@
 #include "baccarat/scene/baccarat_layer.h"
 
 #include "app/scene_flow.h"
-#include "app/sound.h"
 #include "baccarat/rules/baccarat_touch.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
-#include "frame/comma_number.h"
 #include "frame/popup_rules.h"
 #include "players/computer_players.h"
 #include "state/grades.h"
@@ -33,9 +31,7 @@ constexpr float kChipPlaces[kBacSeatCount][kZoneCount][2] = {
 } // namespace
 
 eng::Scene* BaccaratLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return sceneWith(create());
 }
 
 BaccaratLayer* BaccaratLayer::create() {
@@ -171,59 +167,12 @@ void BaccaratLayer::lvlbtn_touched() {
         TableLayer::lvlbtn_touched();
 }
 
-bool BaccaratLayer::isTopMenuEnabled() const {
-    return m_topMenu->isEnabled();
-}
-
-void BaccaratLayer::setTopMenuEnabled(bool enabled) {
-    m_topMenu->setEnabled(enabled);
-    // The dimmer the class-select popup left up during the table's early states goes with it.
-    if (enabled && ex_cPopupType == kPopupNone)
-        m_dimmer->setVisible(false);
-}
-
-void BaccaratLayer::hideMessageBar() {
-    m_msgBar->setVisible(false);
-}
-
-void BaccaratLayer::showWin(std::int64_t amount, std::int64_t step) {
-    setPlusMoney(amount);
-    m_nCountStep = static_cast<int>(step);
-}
-
-void BaccaratLayer::playSound(const char* file) {
-    playEffect(file);
-}
-
-void BaccaratLayer::stopSounds() {
-    stopEffect();
-}
-
-void BaccaratLayer::applyNewGrade() {
-    set_minmax_bet();
-    setUIGrade();
-    setGrade();
-    setNextBackGroud();
-    setPopupBettingChip();
-    setLvlMoneyTxt();
-    setMaxMinBetTxt(ex_nMinBet, ex_nMaxBet);
-    view_user_ownmoney();
-    m_msgBarMaxBet->setString("Max Bet " + commaNumber(ex_nMaxBet));
-}
-
 void BaccaratLayer::rebuildDealer() {
     if (m_dealer)
         m_dealer->removeFromParent();
     m_dealer = namedSprite("dealer/Dealer" + std::to_string(current_grade() + 1) + ".webp");
     m_dealer->setPosition(cx(), cy() + 230);
     addChild(m_dealer, 1);
-}
-
-void BaccaratLayer::leaveTable() {
-    if (isLeaving())
-        return;
-    pre_replaceScene();
-    scheduleOnce([this](float dt) { cb_replaceTimer(dt); }, "cb_replaceTimer", 0.4f);
 }
 
 void BaccaratLayer::pre_replaceScene() {

@@ -36,7 +36,7 @@ public:
     // --- framework callbacks ----------------------------------------------------------------------------
     void cb_BaccaratTimer(float dt);
     void cb_gamebtn_touched(eng::MenuItem* sender);
-    void cb_replaceTimer(float dt);
+    void cb_replaceTimer(float dt) override;
 
     // --- BaccaratView -----------------------------------------------------------------------------------
     void flyCard(const BaccaratCardFlight& flight) override;
@@ -46,25 +46,10 @@ public:
     void stopShuffleLoop() override;
     void prepareCards(const std::int8_t codes[6]) override;
     void seatChanged(int seat) override;
-    void playSound(const char* file) override;
-    void stopSounds() override;
-    void openPopup(int type, bool closable) override { popup_visible(static_cast<char>(type), closable); }
-    void closePopup() override { popup_disable(); }
-    bool isTopMenuEnabled() const override;
-    void setTopMenuEnabled(bool enabled) override;
-    void showMessageBar(int kind) override { setMessageBar(kind); }
-    void hideMessageBar() override;
-    void refreshBalance() override { view_user_ownmoney(); }
-    void showWin(std::int64_t amount, std::int64_t step) override;
-    int selectedChip() const override { return m_chipRack.selected(); }
+    void stopSounds() override { stopEffect(); }
+    void hideMessageBar() override { m_msgBar->setVisible(false); }
     void enableChipRack(bool enable) override { reset_betChip_btn(enable); }
-    void showSelectedChipText() override { view_selectbetChipTxt(); }
-    void buildChipRack() override { setBettingChip(); }
-    void moveChipMark() override { setChipMark(); }
-    void startLevelUp() override { setLvlUp(); }
-    void applyNewGrade() override;
     void rebuildDealer() override;
-    void leaveTable() override;
 
     // Places, for the touch areas and the tests: the seat's panel, its chips on a zone, the k-th card's place.
     eng::Vec2 panelPlace(int seat) const;

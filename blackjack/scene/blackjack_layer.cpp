@@ -1,12 +1,10 @@
 #include "blackjack/scene/blackjack_layer.h"
 
 #include "app/scene_flow.h"
-#include "app/sound.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
-#include "frame/comma_number.h"
 #include "frame/popup_rules.h"
 #include "state/grades.h"
 #include "state/player_state.h"
@@ -22,9 +20,7 @@ constexpr int kMessageBarTicks = 10;
 } // namespace
 
 eng::Scene* BlackjackLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return sceneWith(create());
 }
 
 BlackjackLayer* BlackjackLayer::create() {
@@ -119,46 +115,6 @@ void BlackjackLayer::popupClosing() {
     liftDealerCards(false);
 }
 
-bool BlackjackLayer::isTopMenuEnabled() const {
-    return m_topMenu->isEnabled();
-}
-
-void BlackjackLayer::setTopMenuEnabled(bool enabled) {
-    m_topMenu->setEnabled(enabled);
-    // The dimmer the class-select popup left up during the table's early states goes with it.
-    if (enabled && ex_cPopupType == kPopupNone)
-        m_dimmer->setVisible(false);
-}
-
-void BlackjackLayer::hideMessageBar() {
-    m_msgBar->setVisible(false);
-}
-
-void BlackjackLayer::showWin(std::int64_t amount, std::int64_t step) {
-    setPlusMoney(amount);
-    m_nCountStep = step;
-}
-
-void BlackjackLayer::playSound(const char* file) {
-    playEffect(file);
-}
-
-void BlackjackLayer::stopSounds() {
-    stopEffect();
-}
-
-void BlackjackLayer::applyNewGrade() {
-    set_minmax_bet();
-    setUIGrade();
-    setGrade();
-    setNextBackGroud();
-    setPopupBettingChip();
-    setLvlMoneyTxt();
-    setMaxMinBetTxt(ex_nMinBet, ex_nMaxBet);
-    view_user_ownmoney();
-    m_msgBarMaxBet->setString("Max Bet " + commaNumber(ex_nMaxBet));
-}
-
 void BlackjackLayer::rebuildDealer() {
     const std::string picture = "dealer/Dealer" + std::to_string(current_grade() + 1) + ".webp";
     if (m_dealer)
@@ -172,13 +128,6 @@ void BlackjackLayer::rebuildDealer() {
     m_insuranceDealer->setPosition(cx(), cy() + 100);
     m_insuranceDealer->setVisible(false);
     addChild(m_insuranceDealer, 52);
-}
-
-void BlackjackLayer::leaveTable() {
-    if (isLeaving())
-        return;
-    pre_replaceScene();
-    scheduleOnce([this](float dt) { cb_replaceTimer(dt); }, "cb_replaceTimer", 0.4f);
 }
 
 void BlackjackLayer::pre_replaceScene() {

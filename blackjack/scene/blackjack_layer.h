@@ -36,7 +36,7 @@ public:
     void cb_BlackjackTimer(float dt);
     void cb_chipbtn_touched(eng::UIButton* sender, eng::TouchPhase phase);
     void cb_gamebtn_touched(eng::MenuItem* sender);
-    void cb_replaceTimer(float dt);
+    void cb_replaceTimer(float dt) override;
 
     // --- BlackjackView ----------------------------------------------------------------------------------
     void flyCard(const CardFlight& flight) override;
@@ -48,25 +48,10 @@ public:
     void hideAllCards() override;
     void moveSplitCard(int place, int seat, int hand) override;
     void seatChanged(int seat) override;
-    void playSound(const char* file) override;
-    void stopSounds() override;
-    void openPopup(int type, bool closable) override { popup_visible(static_cast<char>(type), closable); }
-    void closePopup() override { popup_disable(); }
-    bool isTopMenuEnabled() const override;
-    void setTopMenuEnabled(bool enabled) override;
-    void showMessageBar(int kind) override { setMessageBar(kind); }
-    void hideMessageBar() override;
-    void refreshBalance() override { view_user_ownmoney(); }
-    void showWin(std::int64_t amount, std::int64_t step) override;
-    int selectedChip() const override { return m_chipRack.selected(); }
+    void stopSounds() override { stopEffect(); }
+    void hideMessageBar() override { m_msgBar->setVisible(false); }
     void enableChipRack(bool enable) override { reset_betChip_btn(enable); }
-    void showSelectedChipText() override { view_selectbetChipTxt(); }
-    void buildChipRack() override { setBettingChip(); }
-    void moveChipMark() override { setChipMark(); }
-    void startLevelUp() override { setLvlUp(); }
-    void applyNewGrade() override;
     void rebuildDealer() override;
-    void leaveTable() override;
 
 protected:
     BlackjackLayer();

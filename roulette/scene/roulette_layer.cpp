@@ -1,15 +1,12 @@
 #include "roulette/scene/roulette_layer.h"
 
 #include "app/scene_flow.h"
-#include "app/sound.h"
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "frame/comma_number.h"
 #include "frame/popup_rules.h"
 #include "roulette/scene/roulette_table.h"
-#include "state/grades.h"
 #include "state/player_state.h"
 
 #include <json/value.h>
@@ -24,9 +21,7 @@ constexpr float kSlide = 248;
 } // namespace
 
 eng::Scene* RouletteLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return sceneWith(create());
 }
 
 RouletteLayer* RouletteLayer::create() {
@@ -78,41 +73,6 @@ void RouletteLayer::cb_rouletteTable_call(int event) {
     syncLook();
 }
 
-bool RouletteLayer::isTopMenuEnabled() const {
-    return m_topMenu->isEnabled();
-}
-
-void RouletteLayer::setTopMenuEnabled(bool enabled) {
-    m_topMenu->setEnabled(enabled);
-    if (enabled && ex_cPopupType == kPopupNone)
-        m_dimmer->setVisible(false);
-}
-
-void RouletteLayer::hideMessageBar() {
-    m_msgBar->setVisible(false);
-}
-
-void RouletteLayer::showWin(std::int64_t amount, std::int64_t step) {
-    setPlusMoney(amount);
-    m_nCountStep = step;
-}
-
-void RouletteLayer::playSound(const char* file) {
-    playEffect(file);
-}
-
-void RouletteLayer::applyNewGrade() {
-    set_minmax_bet();
-    setUIGrade();
-    setGrade();
-    setNextBackGroud();
-    setPopupBettingChip();
-    setLvlMoneyTxt();
-    setMaxMinBetTxt(ex_nMinBet, ex_nMaxBet);
-    view_user_ownmoney();
-    m_msgBarMaxBet->setString("Max Bet " + commaNumber(ex_nMaxBet));
-}
-
 // --- the wheel layer -------------------------------------------------------------------------------------
 
 void RouletteLayer::chip_init() {
@@ -160,13 +120,6 @@ void RouletteLayer::move_history(bool open) {
 }
 
 // --- leaving ---------------------------------------------------------------------------------------------
-
-void RouletteLayer::leaveTable() {
-    if (isLeaving())
-        return;
-    pre_replaceScene();
-    scheduleOnce([this](float dt) { cb_replaceTimer(dt); }, "cb_replaceTimer", 0.4f);
-}
 
 void RouletteLayer::pre_replaceScene() {
     m_rules.pre_replaceScene(); // stakes still in betting go back to the balance

@@ -37,11 +37,11 @@ public:
     void cb_RouletteTimer(float dt);
     void cb_gamebtn_touched(eng::MenuItem* sender);
     void cb_rouletteTable_call(int event);
-    void cb_replaceTimer(float dt);
     bool onTouchBegan(const eng::Touch& touch);
     void onTouchMoved(const eng::Touch& touch);
     void onTouchEnded(const eng::Touch& touch);
     void onTouchCancelled(const eng::Touch& touch);
+    void cb_replaceTimer(float dt) override;
 
     RouletteTable* table() const { return m_table; }
 
@@ -54,24 +54,9 @@ public:
     void wheel_start(int pocket, int deflector) override;
     void slide_board(bool out) override;
     void move_history(bool open) override;
-    void playSound(const char* file) override;
-    void openPopup(int type, bool closable) override { popup_visible(static_cast<char>(type), closable); }
-    void closePopup() override { popup_disable(); }
-    bool isTopMenuEnabled() const override;
-    void setTopMenuEnabled(bool enabled) override;
-    void showMessageBar(int kind) override { setMessageBar(kind); }
-    void hideMessageBar() override;
-    void refreshBalance() override { view_user_ownmoney(); }
-    void showWin(std::int64_t amount, std::int64_t step) override;
-    int selectedChip() const override { return m_chipRack.selected(); }
+    void hideMessageBar() override { m_msgBar->setVisible(false); }
     void selectChip(int position) override { m_chipRack.selectChip(position); }
     void enableChipRack(bool enable) override { reset_betChip_btn(enable); }
-    void showSelectedChipText() override { view_selectbetChipTxt(); }
-    void buildChipRack() override { setBettingChip(); }
-    void moveChipMark() override { setChipMark(); }
-    void startLevelUp() override { setLvlUp(); }
-    void applyNewGrade() override;
-    void leaveTable() override;
 
 protected:
     RouletteLayer();

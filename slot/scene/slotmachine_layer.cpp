@@ -1,14 +1,12 @@
 #include "slot/scene/slotmachine_layer.h"
 
 #include "app/scene_flow.h"
-#include "app/sound.h"
 #include "bonus/slot_list_view.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
-#include "frame/comma_number.h"
 #include "frame/popup_rules.h"
 #include "slot/rules/slot_reels.h"
 #include "state/grades.h"
@@ -46,7 +44,7 @@ bool SlotmachineLayer::initMachine() {
     ex_bNextGame = 0;
     m_places = SlotPlaces({cx(), cy()}, left(), right(), bottom());
     eng::SpriteFrameCache::get().addSpriteFramesWithFile(kSymbolSheet);
-    showMinMaxBet();
+    showGradeLimits();
 
     buildMachine();
     buildReels();
@@ -66,7 +64,7 @@ bool SlotmachineLayer::initMachine() {
     return true;
 }
 
-void SlotmachineLayer::showMinMaxBet() {
+void SlotmachineLayer::showGradeLimits() {
     // The machine's limits frame shows the third chip of the grade's first row as its minimum.
     setMaxMinBetTxt(ex_nChipInfo[current_grade() * 15 + 2], ex_nMaxBet);
 }
@@ -107,48 +105,9 @@ void SlotmachineLayer::popupbtn_touched(int tag) {
         TableLayer::popupbtn_touched(tag);
 }
 
-bool SlotmachineLayer::isTopMenuEnabled() const {
-    return m_topMenu->isEnabled();
-}
-
-void SlotmachineLayer::setTopMenuEnabled(bool enabled) {
-    m_topMenu->setEnabled(enabled);
-    // The dimmer the class-select popup left up while the machine waited for it goes with it.
-    if (enabled && ex_cPopupType == kPopupNone)
-        m_dimmer->setVisible(false);
-}
-
 void SlotmachineLayer::startReel(int reel, int stop) {
     if (reel >= 0 && reel < kReelCount)
         m_reels[reel]->setSlotNumber(static_cast<char>(stop));
-}
-
-void SlotmachineLayer::playSound(const char* file) {
-    playEffect(file);
-}
-
-void SlotmachineLayer::showWin(std::int64_t amount, std::int64_t step) {
-    setPlusMoney(amount);
-    m_nCountStep = step;
-}
-
-void SlotmachineLayer::applyNewGrade() {
-    set_minmax_bet();
-    setUIGrade();
-    setGrade();
-    setNextBackGroud();
-    setPopupBettingChip();
-    setLvlMoneyTxt();
-    showMinMaxBet();
-    view_user_ownmoney();
-    m_msgBarMaxBet->setString("Max Bet " + commaNumber(ex_nMaxBet));
-}
-
-void SlotmachineLayer::leaveTable() {
-    if (isLeaving())
-        return;
-    pre_replaceScene();
-    scheduleOnce([this](float dt) { cb_replaceTimer(dt); }, "cb_replaceTimer", 0.4f);
 }
 
 void SlotmachineLayer::pre_replaceScene() {

@@ -40,27 +40,12 @@ public:
     void cb_SlotmachineTimer(float dt);
     void cb_gamebtn_touched(eng::MenuItem* sender);
     void cb_SlotRollong_done(SlotListView* reel);
-    void cb_replaceTimer(float dt);
+    void cb_replaceTimer(float dt) override;
 
     SlotListView* reel(int index) const { return m_reels[index]; }
 
     // --- SlotView ---------------------------------------------------------------------------------------
     void startReel(int reel, int stop) override;
-    void playSound(const char* file) override;
-    void openPopup(int type, bool closable) override { popup_visible(static_cast<char>(type), closable); }
-    void closePopup() override { popup_disable(); }
-    bool isTopMenuEnabled() const override;
-    void setTopMenuEnabled(bool enabled) override;
-    void showMessageBar(int kind) override { setMessageBar(kind); }
-    void refreshBalance() override { view_user_ownmoney(); }
-    void showWin(std::int64_t amount, std::int64_t step) override;
-    int selectedChip() const override { return m_chipRack.selected(); }
-    void showSelectedChipText() override { view_selectbetChipTxt(); }
-    void buildChipRack() override { setBettingChip(); }
-    void moveChipMark() override { setChipMark(); }
-    void startLevelUp() override { setLvlUp(); }
-    void applyNewGrade() override;
-    void leaveTable() override;
 
 protected:
     SlotmachineLayer();
@@ -74,7 +59,7 @@ private:
     void buildMarkers();
     void buildLabels();
     void buildButtons();
-    void showMinMaxBet();
+    void showGradeLimits() override;
 
     // Mirroring the rules' look (slotmachine_layer_look.cpp).
     void syncLook() override;

@@ -1,15 +1,12 @@
 #include "videopoker/scene/videopoker_layer.h"
 
 #include "app/scene_flow.h"
-#include "app/sound.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
-#include "frame/comma_number.h"
 #include "frame/popup_rules.h"
-#include "state/grades.h"
 #include "state/player_state.h"
 
 #include <json/value.h>
@@ -24,9 +21,7 @@ constexpr int kMessageBarTicks = 10;
 } // namespace
 
 eng::Scene* VideoPokerLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return sceneWith(create());
 }
 
 VideoPokerLayer* VideoPokerLayer::create() {
@@ -168,45 +163,6 @@ void VideoPokerLayer::cb_holdbtn_touched(eng::MenuItem* sender) {
 void VideoPokerLayer::cb_moredealbtn_touched(eng::MenuItem* sender) {
     m_rules.cb_moredealbtn_touched(sender->getTag());
     syncLook();
-}
-
-bool VideoPokerLayer::isTopMenuEnabled() const {
-    return m_topMenu->isEnabled();
-}
-
-void VideoPokerLayer::setTopMenuEnabled(bool enabled) {
-    m_topMenu->setEnabled(enabled);
-    // The dimmer the class-select popup left up during the machine's early states goes with it.
-    if (enabled && ex_cPopupType == kPopupNone)
-        m_dimmer->setVisible(false);
-}
-
-void VideoPokerLayer::showWin(std::int64_t amount, std::int64_t step) {
-    setPlusMoney(amount);
-    m_nCountStep = step;
-}
-
-void VideoPokerLayer::playSound(const char* file) {
-    playEffect(file);
-}
-
-void VideoPokerLayer::applyNewGrade() {
-    set_minmax_bet();
-    setUIGrade();
-    setGrade();
-    setNextBackGroud();
-    setPopupBettingChip();
-    setLvlMoneyTxt();
-    setMaxMinBetTxt(ex_nMinBet, ex_nMaxBet);
-    view_user_ownmoney();
-    m_msgBarMaxBet->setString("Max Bet " + commaNumber(ex_nMaxBet));
-}
-
-void VideoPokerLayer::leaveTable() {
-    if (isLeaving())
-        return;
-    pre_replaceScene();
-    scheduleOnce([this](float dt) { cb_replaceTimer(dt); }, "cb_replaceTimer", 0.4f);
 }
 
 void VideoPokerLayer::pre_replaceScene() {

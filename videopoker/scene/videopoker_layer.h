@@ -40,7 +40,7 @@ public:
     void cb_moredealbtn_touched(eng::MenuItem* sender);
     bool onTouchBegan(const eng::Touch& touch);
     void onTouchEnded(const eng::Touch& touch);
-    void cb_replaceTimer(float dt);
+    void cb_replaceTimer(float dt) override;
 
     // Where the pictures lie.
     eng::Vec2 mainCardPlace(int pos) const;
@@ -53,21 +53,6 @@ public:
 
     // --- VideoPokerView ---------------------------------------------------------------------------------
     void turnCard(const CardTurn& turn) override;
-    void playSound(const char* file) override;
-    void openPopup(int type, bool closable) override { popup_visible(static_cast<char>(type), closable); }
-    void closePopup() override { popup_disable(); }
-    bool isTopMenuEnabled() const override;
-    void setTopMenuEnabled(bool enabled) override;
-    void showMessageBar(int kind) override { setMessageBar(kind); }
-    void refreshBalance() override { view_user_ownmoney(); }
-    void showWin(std::int64_t amount, std::int64_t step) override;
-    int selectedChip() const override { return m_chipRack.selected(); }
-    void showSelectedChipText() override { view_selectbetChipTxt(); }
-    void buildChipRack() override { setBettingChip(); }
-    void moveChipMark() override { setChipMark(); }
-    void startLevelUp() override { setLvlUp(); }
-    void applyNewGrade() override;
-    void leaveTable() override;
 
 protected:
     VideoPokerLayer();
