@@ -1,38 +1,15 @@
 #include "baccarat/rules/instant_view.h"
 
-#include "state/grades.h"
-#include "state/player_state.h"
-
 void InstantBaccaratView::flyCard(const BaccaratCardFlight& flight) {
-    pending_.push_back({Pending::Card, flight, {}, false, landingTicks});
+    pending_.add({Pending::Card, flight, {}, false}, landingTicks);
 }
 
 void InstantBaccaratView::flyChips(const BaccaratChipFlight& flight) {
-    pending_.push_back({Pending::Chips, {}, flight, false, landingTicks});
+    pending_.add({Pending::Chips, {}, flight, false}, landingTicks);
 }
 
 void InstantBaccaratView::moveHistoryBoard(bool open) {
-    pending_.push_back({Pending::Board, {}, {}, open, landingTicks});
-}
-
-void InstantBaccaratView::openPopup(int type, bool) {
-    ex_cPopupType = static_cast<std::int8_t>(type);
-    if (type == kBacPopupClassSelect)
-        lower_chip_row_for_popup(false);
-    rules_->popup_opened();
-}
-
-void InstantBaccaratView::closePopup() {
-    ex_cPopupType = 0;
-    rules_->popup_closed();
-}
-
-bool InstantBaccaratView::isTopMenuEnabled() const {
-    return menuEnabled && ex_cPopupType == 0;
-}
-
-void InstantBaccaratView::applyNewGrade() {
-    set_minmax_bet();
+    pending_.add({Pending::Board, {}, {}, open}, landingTicks);
 }
 
 void InstantBaccaratView::land(const Pending& flight) {
@@ -69,16 +46,11 @@ void InstantBaccaratView::land(const Pending& flight) {
 }
 
 void InstantBaccaratView::deliver() {
-    while (!pending_.empty() && pending_.front().ticksLeft <= 0) {
-        const Pending flight = pending_.front();
-        pending_.pop_front();
-        land(flight);
-    }
+    pending_.deliver([this](const Pending& flight) { land(flight); });
 }
 
 void InstantBaccaratView::advance() {
-    for (Pending& flight : pending_)
-        --flight.ticksLeft;
+    pending_.countDown();
     deliver();
     if (shuffleRunning)
         rules_->cb_shuffle_ing();

@@ -1,38 +1,15 @@
 #include "blackjack/rules/instant_view.h"
 
-#include "state/grades.h"
-#include "state/player_state.h"
-
 void InstantBlackjackView::flyCard(const CardFlight& flight) {
-    pending_.push_back({Pending::Card, flight, {}, landingTicks});
+    pending_.add({Pending::Card, flight, {}}, landingTicks);
 }
 
 void InstantBlackjackView::flyChips(const ChipFlight& flight) {
-    pending_.push_back({Pending::Chips, {}, flight, landingTicks});
+    pending_.add({Pending::Chips, {}, flight}, landingTicks);
 }
 
 void InstantBlackjackView::peekHoleCard() {
-    pending_.push_back({Pending::Peek, {}, {}, landingTicks});
-}
-
-void InstantBlackjackView::openPopup(int type, bool) {
-    ex_cPopupType = static_cast<std::int8_t>(type);
-    if (type == kPopupTypeClassSelect)
-        lower_chip_row_for_popup(false);
-    rules_->popup_opened();
-}
-
-void InstantBlackjackView::closePopup() {
-    ex_cPopupType = 0;
-    rules_->popup_closed();
-}
-
-bool InstantBlackjackView::isTopMenuEnabled() const {
-    return menuEnabled && ex_cPopupType == 0;
-}
-
-void InstantBlackjackView::applyNewGrade() {
-    set_minmax_bet();
+    pending_.add({Pending::Peek, {}, {}}, landingTicks);
 }
 
 void InstantBlackjackView::land(const Pending& flight) {
@@ -78,16 +55,11 @@ void InstantBlackjackView::land(const Pending& flight) {
 }
 
 void InstantBlackjackView::deliver() {
-    while (!pending_.empty() && pending_.front().ticksLeft <= 0) {
-        const Pending flight = pending_.front();
-        pending_.pop_front();
-        land(flight);
-    }
+    pending_.deliver([this](const Pending& flight) { land(flight); });
 }
 
 void InstantBlackjackView::advance() {
-    for (Pending& flight : pending_)
-        --flight.ticksLeft;
+    pending_.countDown();
     deliver();
     if (shuffleRunning)
         rules_->cb_shuffle_ing();

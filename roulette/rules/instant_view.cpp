@@ -1,8 +1,5 @@
 #include "roulette/rules/instant_view.h"
 
-#include "state/grades.h"
-#include "state/player_state.h"
-
 BallRun run_ball(RouletteBall& ball, int pocket, int deflector, int frameLimit) {
     BallRun run;
     ball.start(pocket, deflector);
@@ -22,11 +19,11 @@ BallRun run_ball(RouletteBall& ball, int pocket, int deflector, int frameLimit) 
 }
 
 void InstantRouletteView::chip_move_zone_dealer(int, bool report) {
-    pending_.push_back({Pending::ToDealer, report, landingTicks});
+    pending_.add({Pending::ToDealer, report}, landingTicks);
 }
 
 void InstantRouletteView::chip_move_dealer_zone(int, std::int64_t, bool report) {
-    pending_.push_back({Pending::DealerToZone, report, landingTicks});
+    pending_.add({Pending::DealerToZone, report}, landingTicks);
 }
 
 void InstantRouletteView::wheel_start(int pocket, int deflector) {
@@ -36,35 +33,15 @@ void InstantRouletteView::wheel_start(int pocket, int deflector) {
         ballPocket = run.pocket;
         ballDropFrame = run.dropFrame;
     }
-    pending_.push_back({Pending::BallStop, false, landingTicks});
+    pending_.add({Pending::BallStop, false}, landingTicks);
 }
 
 void InstantRouletteView::slide_board(bool) {
-    pending_.push_back({Pending::Slide, false, landingTicks});
+    pending_.add({Pending::Slide, false}, landingTicks);
 }
 
 void InstantRouletteView::move_history(bool) {
-    pending_.push_back({Pending::History, false, landingTicks});
-}
-
-void InstantRouletteView::openPopup(int type, bool) {
-    ex_cPopupType = static_cast<std::int8_t>(type);
-    if (type == 1)
-        lower_chip_row_for_popup(false);
-    rules_->popup_opened();
-}
-
-void InstantRouletteView::closePopup() {
-    ex_cPopupType = 0;
-    rules_->popup_closed();
-}
-
-bool InstantRouletteView::isTopMenuEnabled() const {
-    return menuEnabled && ex_cPopupType == 0;
-}
-
-void InstantRouletteView::applyNewGrade() {
-    set_minmax_bet();
+    pending_.add({Pending::History, false}, landingTicks);
 }
 
 void InstantRouletteView::land(const Pending& report) {
@@ -90,15 +67,10 @@ void InstantRouletteView::land(const Pending& report) {
 }
 
 void InstantRouletteView::deliver() {
-    while (!pending_.empty() && pending_.front().ticksLeft <= 0) {
-        const Pending report = pending_.front();
-        pending_.pop_front();
-        land(report);
-    }
+    pending_.deliver([this](const Pending& report) { land(report); });
 }
 
 void InstantRouletteView::advance() {
-    for (Pending& report : pending_)
-        --report.ticksLeft;
+    pending_.countDown();
     deliver();
 }

@@ -2,16 +2,15 @@
 
 #include "roulette/rules/roulette_ball.h"
 #include "roulette/rules/roulette_rules.h"
-
-#include <deque>
+#include "table/due_reports.h"
+#include "table/instant_table_view.h"
 
 // A view without pictures for tests and simulations: the board slide, the ball, the chip flights and the
 // history strip report back once the call that started them has returned (deliver), or after a fixed number of
 // ticks (advance); the frame's popups only set ex_cPopupType. With runBall the ball is played frame by frame
 // to its stop, as the scene plays it.
-class InstantRouletteView : public RouletteView {
+class InstantRouletteView : public InstantTableView<RouletteView, RouletteRules, kRoPopupClassSelect, false> {
 public:
-    void attach(RouletteRules& rules) { rules_ = &rules; }
     int landingTicks = 0;
     bool runBall = false;
 
@@ -23,24 +22,9 @@ public:
     void wheel_start(int pocket, int deflector) override;
     void slide_board(bool out) override;
     void move_history(bool open) override;
-    void playSound(const char*) override {}
-    void openPopup(int type, bool closable) override;
-    void closePopup() override;
-    bool isTopMenuEnabled() const override;
-    void setTopMenuEnabled(bool enabled) override { menuEnabled = enabled; }
-    void showMessageBar(int) override {}
     void hideMessageBar() override {}
-    void refreshBalance() override {}
-    void showWin(std::int64_t, std::int64_t) override {}
-    int selectedChip() const override { return selected; }
     void selectChip(int position) override { selected = position; }
     void enableChipRack(bool enable) override { rackEnabled = enable; }
-    void showSelectedChipText() override {}
-    void buildChipRack() override {}
-    void moveChipMark() override {}
-    void startLevelUp() override {}
-    void applyNewGrade() override;
-    void leaveTable() override { left = true; }
 
     // Delivers every report that is due, including those the reports start.
     void deliver();
@@ -48,28 +32,20 @@ public:
     void advance();
     bool idle() const { return pending_.empty(); }
 
-    int selected = 2;
     bool rackEnabled = false;
-    bool menuEnabled = false;
-    bool left = false;
     RouletteBall ball;
     int ballFrames = 0;    // frames the last ball took from the start to its stop
     int ballPocket = -1;   // the pocket the last ball stopped in
     int ballDropFrame = 0; // the frame it left the rim
 
-protected:
-    RouletteRules& rules() { return *rules_; }
-
 private:
     struct Pending {
         enum Kind { Slide, BallStop, ToDealer, DealerToZone, History } kind;
         bool report = false;
-        int ticksLeft = 0;
     };
     void land(const Pending& report);
 
-    RouletteRules* rules_ = nullptr;
-    std::deque<Pending> pending_;
+    DueReports<Pending> pending_;
 };
 
 // Plays the ball from a start to its stop; the pocket under it then, frames taken, and the frame of the drop
