@@ -1,3 +1,4 @@
+#include "../support/visit_soak.h"
 #include "baccarat_harness.h"
 
 #include "state/grades.h"
@@ -8,7 +9,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <random>
 #include <string>
 
@@ -122,45 +122,25 @@ private:
 
 TEST(BaccaratSoak, EveryChipIsAccountedForAndTheSequenceNeverSticks) {
     std::mt19937 choices(20261224);
-    const int coups = soak_coups();
-    int played = 0, visits = 0;
     std::map<int, int> endings, winners;
-    while (played < coups) {
-        ++visits;
-        auto visit = std::make_unique<Visit>(choices, 100000 + 50000 * (visits % 5));
-        visit->h.open_table();
-        visit->remember_money();
-        ASSERT_EQ(visit->held(), visit->brought());
-        int ticksThisCoup = 0;
-        bool inCoup = false;
-        while (!visit->h.view.left && played < coups) {
-            const std::int8_t before = visit->h.t().gameState;
-            visit->step();
-            const BaccaratTable& t = visit->h.t();
-            ASSERT_EQ(visit->held(), visit->brought())
-                << "coup " << played << " state " << int(t.gameState) << " tick " << t.tick;
-            ++ticksThisCoup;
-            ASSERT_LT(ticksThisCoup, 20000) << "stuck in state " << int(t.gameState) << " tick " << t.tick;
-            if (before >= BAC_STATE_DEALING && before <= BAC_STATE_HISTORY)
-                inCoup = true;
-            const bool ended = inCoup && (t.gameState == BAC_STATE_BETTING || t.gameState == BAC_STATE_RESHUFFLE ||
-                                          t.gameState == BAC_STATE_LEVELUP || visit->h.view.left);
-            if (ended) {
-                ++played;
-                inCoup = false;
-                ticksThisCoup = 0;
-                if (!visit->h.view.left) {
-                    ASSERT_EQ(t.chipFlightsOut, 0);
-                    ASSERT_EQ(t.cardFlightsOut, 0);
-                }
-                ASSERT_LE(t.shoePos, kBacShoeSize);
-                ++endings[t.gameState];
-                ++winners[t.history.cell[t.history.last]];
-            } else if (!inCoup && t.gameState == BAC_STATE_BETTING && t.tick == 0) {
-                ticksThisCoup = 0;
-            }
+    VisitSoak<Visit> soak("coup", 20000, BAC_STATE_DEALING, BAC_STATE_HISTORY,
+                          {BAC_STATE_BETTING, BAC_STATE_RESHUFFLE, BAC_STATE_LEVELUP});
+    soak.ended = [&](Visit& visit) {
+        const BaccaratTable& t = visit.h.t();
+        if (!visit.h.view.left) {
+            ASSERT_EQ(t.chipFlightsOut, 0);
+            ASSERT_EQ(t.cardFlightsOut, 0);
         }
-    }
+        ASSERT_LE(t.shoePos, kBacShoeSize);
+        ++endings[t.gameState];
+        ++winners[t.history.cell[t.history.last]];
+    };
+    soak.waiting = [](const Visit& visit) {
+        const BaccaratTable& t = visit.h.rules.table();
+        return t.gameState == BAC_STATE_BETTING && t.tick == 0;
+    };
+    int visits = 0;
+    ASSERT_NO_FATAL_FAILURE(soak.run(choices, soak_coups(), visits));
     EXPECT_GT(endings[BAC_STATE_RESHUFFLE], 0);
     EXPECT_GT(visits, 1) << "the user ran out of chips and came back";
     for (int w : {WIN_PLAYER, WIN_BANKER, WIN_TIE})

@@ -1,3 +1,4 @@
+#include "../support/visit_soak.h"
 #include "blackjack_harness.h"
 
 #include "state/grades.h"
@@ -6,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <random>
 
 namespace {
@@ -120,44 +120,22 @@ private:
 
 TEST(BlackjackSoak, EveryChipIsAccountedForAndTheCycleNeverSticks) {
     std::mt19937 choices(20240611);
-    const int games = 10000;
-    int played = 0, visits = 0;
     std::map<int, int> endings, moves;
-    while (played < games) {
-        ++visits;
-        auto visit = std::make_unique<Visit>(choices, 100000 + 50000 * (visits % 5));
-        visit->h.open_table();
-        visit->remember_money();
-        ASSERT_EQ(visit->held(), visit->brought());
-        int ticksThisGame = 0;
-        bool inGame = false;
-        while (!visit->h.view.left && played < games) {
-            const std::int8_t before = visit->h.t().gameState;
-            visit->step();
-            const BlackjackTable& t = visit->h.t();
-            ASSERT_EQ(visit->held(), visit->brought())
-                << "game " << played << " state " << int(t.gameState) << " tick " << t.tick;
-            ++ticksThisGame;
-            ASSERT_LT(ticksThisGame, 5000) << "stuck in state " << int(t.gameState) << " tick " << t.tick;
-            if (before >= BJ_STATE_DEALING && before <= BJ_STATE_SETTLEMENT)
-                inGame = true;
-            const bool nextGame = inGame && (t.gameState == BJ_STATE_BETTING || t.gameState == BJ_STATE_RESHUFFLE ||
-                                             t.gameState == BJ_STATE_LEVELUP || visit->h.view.left);
-            if (nextGame) {
-                ++played;
-                inGame = false;
-                ticksThisGame = 0;
-                ASSERT_EQ(t.chipFlightsOut, 0);
-                ASSERT_EQ(t.cardFlightsOut, 0);
-                ASSERT_TRUE(visit->h.view.idle());
-                ASSERT_LE(t.shoePos, kShoeSize);
-                ++endings[t.gameState];
-                for (const ChipFlight& f : visit->h.view.chips)
-                    ++moves[static_cast<int>(f.move)];
-                visit->h.view.chips.clear();
-            }
-        }
-    }
+    VisitSoak<Visit> soak("game", 5000, BJ_STATE_DEALING, BJ_STATE_SETTLEMENT,
+                          {BJ_STATE_BETTING, BJ_STATE_RESHUFFLE, BJ_STATE_LEVELUP});
+    soak.ended = [&](Visit& visit) {
+        const BlackjackTable& t = visit.h.t();
+        ASSERT_EQ(t.chipFlightsOut, 0);
+        ASSERT_EQ(t.cardFlightsOut, 0);
+        ASSERT_TRUE(visit.h.view.idle());
+        ASSERT_LE(t.shoePos, kShoeSize);
+        ++endings[t.gameState];
+        for (const ChipFlight& f : visit.h.view.chips)
+            ++moves[static_cast<int>(f.move)];
+        visit.h.view.chips.clear();
+    };
+    int visits = 0;
+    ASSERT_NO_FATAL_FAILURE(soak.run(choices, 10000, visits));
     EXPECT_GT(visits, 0);
     // The run went through the table's rarer roads too.
     EXPECT_GT(endings[BJ_STATE_RESHUFFLE], 0);
