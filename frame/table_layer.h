@@ -8,10 +8,12 @@
 #include "frame/comma_number.h"
 #include "frame/game_base_layer.h"
 #include "frame/popup_rules.h"
+#include "frame/screen_listeners.h"
 #include "state/grades.h"
 #include "state/player_state.h"
 
 #include <cstdint>
+#include <utility>
 
 // What every table's layer does the same way around its rules: it owns the rules (built on the layer as
 // their view), passes the frame's popup and level-up callbacks on to them and mirrors their look after each,
@@ -22,6 +24,18 @@
 template <class View, class Rules> class TableLayer : public GameBaseLayer, public View {
 public:
     // --- CasinoBaseLayer --------------------------------------------------------------------------------
+    // Leaving: the rules give back what is still staked in betting, the frame stops taking input, the
+    // listeners, the table's tick and the update end, the table stops its own animations and buttons, and the
+    // top menu goes off.
+    void pre_replaceScene() override {
+        m_rules.pre_replaceScene();
+        GameBaseLayer::pre_replaceScene();
+        m_listeners.removeAll();
+        unschedule(m_tickTimer);
+        unscheduleUpdate();
+        stopTable();
+        m_topMenu->setEnabled(false);
+    }
     // The rules hear of every popup, whoever opened or closed it; the state the frame remembers for the
     // popup is the table's state at that moment.
     void popup_visible(char type, bool closable) override {
@@ -114,6 +128,25 @@ public:
 protected:
     TableLayer() = default;
 
+    // Opens the built table: the rules take it, its look is drawn, and `tick` runs every 0.1 s under the name
+    // `timer` until leaving, beside the per-frame update.
+    void openTable(const char* timer, eng::TimerCallback tick) {
+        m_rules.enter_table();
+        syncLook();
+        m_tickTimer = timer;
+        schedule(std::move(tick), timer, 0.1f);
+        scheduleUpdate();
+    }
+    // The back key goes to cb_keyPressed until leaving.
+    void listenToBackKey() {
+        m_listeners.addKey(this, [this](int keyCode) { cb_keyPressed(keyCode); });
+    }
+    // A tick of the table's timer: a message bar goes after a second.
+    void tickMessageBar() {
+        if (isMessageBarVisible())
+            messageBarTick(kMessageBarTicks);
+    }
+
     // Draws what the rules' look says.
     virtual void syncLook() = 0;
     // A table's own popups: shown right after the frame has shown the popup of `type` (before the rules hear
@@ -122,6 +155,14 @@ protected:
     virtual void popupClosing() {}
     // The limits frame of the grade.
     virtual void showGradeLimits() { setMaxMinBetTxt(ex_nMinBet, ex_nMaxBet); }
+    // Leaving: the table's own animations stop and its buttons go off.
+    virtual void stopTable() = 0;
 
     Rules m_rules{*this};
+    ScreenListeners m_listeners;
+
+private:
+    static constexpr int kMessageBarTicks = 10;
+
+    const char* m_tickTimer = "";
 };

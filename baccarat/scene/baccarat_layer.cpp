@@ -16,8 +16,6 @@
 namespace {
 
 constexpr const char* kCardSheet = "gfx/card.plist";
-constexpr const char* kTimer = "cb_BaccaratTimer";
-constexpr int kMessageBarTicks = 10;
 
 // The touch areas a touch can begin in.
 constexpr int kAreaHistory = 3; // after the three zones 0..2
@@ -56,7 +54,7 @@ bool BaccaratLayer::initTable() {
     buildHistory();
     buildGuides();
 
-    m_listeners.addKey(this, [this](int keyCode) { cb_keyPressed(keyCode); });
+    listenToBackKey();
     auto touch = std::make_shared<eng::TouchListener>();
     touch->swallow = true;
     touch->onBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
@@ -64,10 +62,7 @@ bool BaccaratLayer::initTable() {
     touch->onCancelled = [this](const eng::Touch&) { m_touchArea = -1; };
     m_listeners.addTouch(this, touch);
 
-    m_rules.enter_table();
-    syncLook();
-    schedule([this](float dt) { cb_BaccaratTimer(dt); }, kTimer, 0.1f);
-    scheduleUpdate();
+    openTable("cb_BaccaratTimer", [this](float dt) { cb_BaccaratTimer(dt); });
     return true;
 }
 
@@ -91,8 +86,7 @@ void BaccaratLayer::cb_BaccaratTimer(float dt) {
     (void)dt;
     if (isLeaving())
         return;
-    if (isMessageBarVisible())
-        messageBarTick(kMessageBarTicks);
+    tickMessageBar();
     m_rules.cb_BaccaratTimer();
     const BaccaratTable& t = m_rules.table();
     if (ex_cPopupType == kPopupNone) {
@@ -175,12 +169,7 @@ void BaccaratLayer::rebuildDealer() {
     addChild(m_dealer, 1);
 }
 
-void BaccaratLayer::pre_replaceScene() {
-    m_rules.pre_replaceScene(); // bets still in betting go back to the balance
-    GameBaseLayer::pre_replaceScene();
-    m_listeners.removeAll();
-    unschedule(kTimer);
-    unscheduleUpdate();
+void BaccaratLayer::stopTable() {
     for (eng::Node* animated : {static_cast<eng::Node*>(m_winGlow), static_cast<eng::Node*>(m_winBanner),
                                 static_cast<eng::Node*>(m_buttons[BAC_BTN_DEAL]), static_cast<eng::Node*>(m_shoeCard)})
         if (animated)
@@ -191,7 +180,6 @@ void BaccaratLayer::pre_replaceScene() {
         if (finger)
             finger->stopAllActions();
     m_buttonMenu->setEnabled(false);
-    m_topMenu->setEnabled(false);
 }
 
 void BaccaratLayer::cb_replaceTimer(float dt) {

@@ -2,7 +2,6 @@
 
 #include "baccarat/rules/baccarat_rules.h"
 #include "baccarat/rules/baccarat_view.h"
-#include "frame/screen_listeners.h"
 #include "frame/table_layer.h"
 
 #include <array>
@@ -22,7 +21,6 @@ public:
     static BaccaratLayer* create();
 
     // --- CasinoBaseLayer --------------------------------------------------------------------------------
-    void pre_replaceScene() override;
     void popup_visible(char type, bool closable) override;
     void popupbtn_touched(int tag) override;
     void lvlbtn_touched() override;
@@ -81,6 +79,9 @@ private:
     void syncGuides();
     void moveSearchPicture(int tick);
 
+    // Leaving: the table's animations stop and its buttons go off (baccarat_layer.cpp).
+    void stopTable() override;
+
     // Flights (baccarat_layer_flights.cpp).
     eng::Node* makeChipStack(std::int64_t amount, eng::Vec2 at, int z);
     void landCard(const BaccaratCardFlight& flight);
@@ -91,7 +92,6 @@ private:
     bool onTouchBegan(const eng::Touch& touch);
     void onTouchEnded(const eng::Touch& touch);
 
-    ScreenListeners m_listeners;
     int m_touchArea = -1;
 
     // The table.

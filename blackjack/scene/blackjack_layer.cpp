@@ -1,7 +1,6 @@
 #include "blackjack/scene/blackjack_layer.h"
 
 #include "app/scene_flow.h"
-#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
@@ -14,8 +13,6 @@
 namespace {
 
 constexpr const char* kCardSheet = "gfx/card.plist";
-constexpr const char* kTimer = "cb_BlackjackTimer";
-constexpr int kMessageBarTicks = 10;
 
 } // namespace
 
@@ -31,9 +28,7 @@ BlackjackLayer* BlackjackLayer::create() {
 
 BlackjackLayer::BlackjackLayer() = default;
 
-BlackjackLayer::~BlackjackLayer() {
-    removeKeyListener();
-}
+BlackjackLayer::~BlackjackLayer() = default;
 
 bool BlackjackLayer::initTable() {
     GameBaseLayer::init(true);
@@ -48,27 +43,15 @@ bool BlackjackLayer::initTable() {
     buildGuides();
     buildInsurancePopup();
 
-    auto key = std::make_shared<eng::KeyListener>();
-    key->onKeyPressed = [this](int keyCode) { cb_keyPressed(keyCode); };
-    m_keyListener = eng::Director::get().getEventDispatcher().addKeyListener(key, this);
+    listenToBackKey();
 
-    m_rules.enter_table();
-    syncLook();
-    schedule([this](float dt) { cb_BlackjackTimer(dt); }, kTimer, 0.1f);
-    scheduleUpdate();
+    openTable("cb_BlackjackTimer", [this](float dt) { cb_BlackjackTimer(dt); });
     return true;
-}
-
-void BlackjackLayer::removeKeyListener() {
-    if (m_keyListener != 0 && !eng::Director::isDestroyed())
-        eng::Director::get().getEventDispatcher().removeListener(m_keyListener);
-    m_keyListener = 0;
 }
 
 void BlackjackLayer::cb_BlackjackTimer(float dt) {
     (void)dt;
-    if (isMessageBarVisible())
-        messageBarTick(kMessageBarTicks);
+    tickMessageBar();
     m_rules.cb_BlackjackTimer();
     const BlackjackTable& t = m_rules.table();
     if (ex_cPopupType == kPopupNone) {
@@ -130,19 +113,13 @@ void BlackjackLayer::rebuildDealer() {
     addChild(m_insuranceDealer, 52);
 }
 
-void BlackjackLayer::pre_replaceScene() {
-    m_rules.pre_replaceScene(); // a stake still in betting goes back to the balance
-    GameBaseLayer::pre_replaceScene();
-    removeKeyListener();
-    unschedule(kTimer);
-    unscheduleUpdate();
+void BlackjackLayer::stopTable() {
     for (eng::Node* animated : {static_cast<eng::Node*>(m_turnPointer), static_cast<eng::Node*>(m_circleGuide),
                                 static_cast<eng::Node*>(m_betPointer), static_cast<eng::Node*>(m_finger),
                                 static_cast<eng::Node*>(m_shuffleCard), static_cast<eng::Node*>(m_shoeCard)})
         if (animated)
             animated->stopAllActions();
     m_buttonMenu->setEnabled(false);
-    m_topMenu->setEnabled(false);
 }
 
 void BlackjackLayer::cb_replaceTimer(float dt) {

@@ -23,9 +23,6 @@ public:
     static eng::Scene* createScene();
     static BlackjackLayer* create();
 
-    // --- CasinoBaseLayer --------------------------------------------------------------------------------
-    void pre_replaceScene() override;
-
     // --- ScreenInfo -------------------------------------------------------------------------------------
     const char* screenName() const override { return "BlackjackLayer"; }
     int screenState() const override { return m_rules.table().gameState; }
@@ -77,6 +74,9 @@ private:
     void syncGuides();
     void moveSearchPicture(int tick);
 
+    // Leaving: the table's animations stop and its buttons go off (blackjack_layer.cpp).
+    void stopTable() override;
+
     // The insurance question's popup (blackjack_layer.cpp).
     void popupShown(char type) override;
     void popupClosing() override;
@@ -87,10 +87,7 @@ private:
     void landCard(const CardFlight& flight, eng::Vec2 at);
     void liftDealerCards(bool lifted);
 
-    void removeKeyListener();
-
     TablePlaces m_places{{0, 0}};
-    eng::ListenerId m_keyListener = 0;
 
     // The table.
     eng::Sprite* m_dealer = nullptr;

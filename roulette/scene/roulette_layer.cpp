@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char* kTimer = "cb_RouletteTimer";
-constexpr int kMessageBarTicks = 10;
 constexpr int kSlideTag = 71;
 constexpr float kSlide = 248;
 
@@ -41,17 +39,13 @@ bool RouletteLayer::initTable() {
     buildGuide();
     buildListeners();
 
-    m_rules.enter_table();
-    syncLook();
-    schedule([this](float dt) { cb_RouletteTimer(dt); }, kTimer, 0.1f);
-    scheduleUpdate();
+    openTable("cb_RouletteTimer", [this](float dt) { cb_RouletteTimer(dt); });
     return true;
 }
 
 void RouletteLayer::cb_RouletteTimer(float dt) {
     (void)dt;
-    if (isMessageBarVisible())
-        messageBarTick(kMessageBarTicks);
+    tickMessageBar();
     if (ex_cPopupType == kPopupClassSelect && m_arrow) {
         // The class popup's arrow steps right and back: two ticks at each of three places.
         ++m_arrowStep;
@@ -121,19 +115,13 @@ void RouletteLayer::move_history(bool open) {
 
 // --- leaving ---------------------------------------------------------------------------------------------
 
-void RouletteLayer::pre_replaceScene() {
-    m_rules.pre_replaceScene(); // stakes still in betting go back to the balance
-    GameBaseLayer::pre_replaceScene();
-    m_listeners.removeAll();
-    unschedule(kTimer);
-    unscheduleUpdate();
+void RouletteLayer::stopTable() {
     m_table->pre_replaceScene();
     for (eng::Node* animated : {static_cast<eng::Node*>(m_guideFinger), static_cast<eng::Node*>(m_guideChip),
                                 static_cast<eng::Node*>(m_buttons[RO_BTN_SPIN])})
         if (animated)
             animated->stopAllActions();
     m_buttonMenu->setEnabled(false);
-    m_topMenu->setEnabled(false);
 }
 
 void RouletteLayer::cb_replaceTimer(float dt) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/input.h"
-#include "frame/screen_listeners.h"
 #include "frame/table_layer.h"
 #include "roulette/rules/roulette_rules.h"
 #include "roulette/rules/roulette_view.h"
@@ -23,9 +22,6 @@ class RouletteLayer : public TableLayer<RouletteView, RouletteRules> {
 public:
     static eng::Scene* createScene();
     static RouletteLayer* create();
-
-    // --- CasinoBaseLayer --------------------------------------------------------------------------------
-    void pre_replaceScene() override;
 
     // --- ScreenInfo -------------------------------------------------------------------------------------
     const char* screenName() const override { return "RouletteLayer"; }
@@ -79,7 +75,9 @@ private:
     void showDraggedChip(int chip, eng::Vec2 finger);
     void removeDraggedChip();
 
-    ScreenListeners m_listeners;
+    // Leaving: the table's animations stop and its buttons go off (roulette_layer.cpp).
+    void stopTable() override;
+
     RouletteTable* m_table = nullptr;
 
     eng::Sprite* m_infoButton = nullptr;

@@ -2,7 +2,6 @@
 
 #include "app/scene_flow.h"
 #include "bonus/slot_list_view.h"
-#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
@@ -17,8 +16,6 @@
 namespace {
 
 constexpr const char* kSymbolSheet = "gfx/object.plist";
-constexpr const char* kTimer = "cb_SlotmachineTimer";
-constexpr int kMessageBarTicks = 10;
 
 } // namespace
 
@@ -34,9 +31,7 @@ SlotmachineLayer* SlotmachineLayer::create() {
 
 SlotmachineLayer::SlotmachineLayer() = default;
 
-SlotmachineLayer::~SlotmachineLayer() {
-    removeKeyListener();
-}
+SlotmachineLayer::~SlotmachineLayer() = default;
 
 bool SlotmachineLayer::initMachine() {
     GameBaseLayer::init(true);
@@ -52,15 +47,10 @@ bool SlotmachineLayer::initMachine() {
     buildLabels();
     buildButtons();
 
-    auto key = std::make_shared<eng::KeyListener>();
-    key->onKeyPressed = [this](int keyCode) { cb_keyPressed(keyCode); };
-    m_keyListener = eng::Director::get().getEventDispatcher().addKeyListener(key, this);
+    listenToBackKey();
 
     popup_disable();
-    m_rules.enter_table();
-    syncLook();
-    schedule([this](float dt) { cb_SlotmachineTimer(dt); }, kTimer, 0.1f);
-    scheduleUpdate();
+    openTable("cb_SlotmachineTimer", [this](float dt) { cb_SlotmachineTimer(dt); });
     return true;
 }
 
@@ -69,18 +59,11 @@ void SlotmachineLayer::showGradeLimits() {
     setMaxMinBetTxt(ex_nChipInfo[current_grade() * 15 + 2], ex_nMaxBet);
 }
 
-void SlotmachineLayer::removeKeyListener() {
-    if (m_keyListener != 0 && !eng::Director::isDestroyed())
-        eng::Director::get().getEventDispatcher().removeListener(m_keyListener);
-    m_keyListener = 0;
-}
-
 void SlotmachineLayer::cb_SlotmachineTimer(float dt) {
     (void)dt;
     if (isLeaving())
         return;
-    if (isMessageBarVisible())
-        messageBarTick(kMessageBarTicks);
+    tickMessageBar();
     m_rules.cb_SlotmachineTimer();
     const SlotMachine& m = m_rules.machine();
     if (ex_cPopupType == kPopupNone && m.gameState == SLOT_STATE_LEVELUP)
@@ -111,16 +94,14 @@ void SlotmachineLayer::startReel(int reel, int stop) {
 }
 
 void SlotmachineLayer::pre_replaceScene() {
-    m_rules.pre_replaceScene(); // stakes still in betting go back to the balance
-    GameBaseLayer::pre_replaceScene();
-    removeKeyListener();
-    unschedule(kTimer);
-    unscheduleUpdate();
+    TableLayer::pre_replaceScene();
+    eng::SpriteFrameCache::get().removeSpriteFramesFromFile(kSymbolSheet);
+}
+
+void SlotmachineLayer::stopTable() {
     m_buttons[SLOT_BTN_SPIN]->stopAllActions();
     m_spinPulsing = false;
     m_buttonMenu->setEnabled(false);
-    m_topMenu->setEnabled(false);
-    eng::SpriteFrameCache::get().removeSpriteFramesFromFile(kSymbolSheet);
 }
 
 void SlotmachineLayer::cb_replaceTimer(float dt) {

@@ -67,10 +67,10 @@ private:
     void syncMarkers();
     void syncLabels();
 
-    void removeKeyListener();
+    // Leaving: the table's animations stop and its buttons go off (slotmachine_layer.cpp).
+    void stopTable() override;
 
     SlotPlaces m_places{{0, 0}, 0, 0, 0};
-    eng::ListenerId m_keyListener = 0;
 
     std::array<SlotListView*, kReelCount> m_reels{};
     std::array<eng::Sprite*, kSymbolCount> m_highlights{};

@@ -1,7 +1,6 @@
 #include "videopoker/scene/videopoker_layer.h"
 
 #include "app/scene_flow.h"
-#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
@@ -15,8 +14,6 @@ namespace {
 
 constexpr const char* kCardSheet = "gfx/cardBig.plist";
 constexpr const char* kRankSheet = "gfx/rank.plist";
-constexpr const char* kTimer = "cb_VideoPokerTimer";
-constexpr int kMessageBarTicks = 10;
 
 } // namespace
 
@@ -32,9 +29,7 @@ VideoPokerLayer* VideoPokerLayer::create() {
 
 VideoPokerLayer::VideoPokerLayer() = default;
 
-VideoPokerLayer::~VideoPokerLayer() {
-    removeListeners();
-}
+VideoPokerLayer::~VideoPokerLayer() = default;
 
 bool VideoPokerLayer::initMachine() {
     GameBaseLayer::init(true);
@@ -48,10 +43,7 @@ bool VideoPokerLayer::initMachine() {
     buildRanks();
     buildListeners();
 
-    m_rules.enter_table();
-    syncLook();
-    schedule([this](float dt) { cb_VideoPokerTimer(dt); }, kTimer, 0.1f);
-    scheduleUpdate();
+    openTable("cb_VideoPokerTimer", [this](float dt) { cb_VideoPokerTimer(dt); });
     return true;
 }
 
@@ -60,21 +52,9 @@ void VideoPokerLayer::buildListeners() {
     touch->swallow = true;
     touch->onBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
     touch->onEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
-    m_touchListener = eng::Director::get().getEventDispatcher().addTouchListener(touch, this);
+    m_listeners.addTouch(this, touch);
 
-    auto key = std::make_shared<eng::KeyListener>();
-    key->onKeyPressed = [this](int keyCode) { cb_keyPressed(keyCode); };
-    m_keyListener = eng::Director::get().getEventDispatcher().addKeyListener(key, this);
-}
-
-void VideoPokerLayer::removeListeners() {
-    if (!eng::Director::isDestroyed()) {
-        for (eng::ListenerId id : {m_keyListener, m_touchListener})
-            if (id != 0)
-                eng::Director::get().getEventDispatcher().removeListener(id);
-    }
-    m_keyListener = 0;
-    m_touchListener = 0;
+    listenToBackKey();
 }
 
 eng::Vec2 VideoPokerLayer::mainCardPlace(int pos) const {
@@ -141,8 +121,7 @@ void VideoPokerLayer::onTouchEnded(const eng::Touch& touch) {
 
 void VideoPokerLayer::cb_VideoPokerTimer(float dt) {
     (void)dt;
-    if (isMessageBarVisible())
-        messageBarTick(kMessageBarTicks);
+    tickMessageBar();
     m_rules.cb_VideoPokerTimer();
     const VideoPokerMachine& m = m_rules.machine();
     if (ex_cPopupType == kPopupNone && m.gameState == VP_STATE_LEVELUP)
@@ -165,18 +144,12 @@ void VideoPokerLayer::cb_moredealbtn_touched(eng::MenuItem* sender) {
     syncLook();
 }
 
-void VideoPokerLayer::pre_replaceScene() {
-    m_rules.pre_replaceScene(); // stakes still in betting go back to the balance
-    GameBaseLayer::pre_replaceScene();
-    removeListeners();
-    unschedule(kTimer);
-    unscheduleUpdate();
+void VideoPokerLayer::stopTable() {
     m_marqueeRunning = false;
     for (eng::Sprite* picture : m_marquee)
         picture->stopAllActions();
     m_buttons[VP_BTN_DEAL]->stopAllActions();
     m_menu->setEnabled(false);
-    m_topMenu->setEnabled(false);
 }
 
 void VideoPokerLayer::cb_replaceTimer(float dt) {

@@ -24,9 +24,6 @@ public:
     static eng::Scene* createScene();
     static VideoPokerLayer* create();
 
-    // --- CasinoBaseLayer --------------------------------------------------------------------------------
-    void pre_replaceScene() override;
-
     // --- ScreenInfo -------------------------------------------------------------------------------------
     const char* screenName() const override { return "VideoPokerLayer"; }
     int screenState() const override { return m_rules.machine().gameState; }
@@ -81,10 +78,9 @@ private:
     void syncMachine();
     void marqueeStep();
 
-    void removeListeners();
+    // Leaving: the table's animations stop and its buttons go off (videopoker_layer.cpp).
+    void stopTable() override;
 
-    eng::ListenerId m_keyListener = 0;
-    eng::ListenerId m_touchListener = 0;
     int m_touchCard = -1; // the main card a touch began on
     int m_touchHand = 0;  // the bought hand a touch began on
 
