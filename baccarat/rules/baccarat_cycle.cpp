@@ -7,6 +7,7 @@
 #include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
+#include "table/popup_buttons.h"
 #include "table/table_tick.h"
 
 #include <algorithm>
@@ -109,7 +110,7 @@ void BaccaratRules::state_search() {
     }
     t_.look.menuEnabled = true;
     view_.setTopMenuEnabled(true);
-    restore_buttons();
+    restore_button_states(t_.look.buttons, t_.savedEnabled);
     t_.look.searchShown = false;
     t_.gameState = BAC_STATE_BETTING;
     game_init();

@@ -1,6 +1,7 @@
 #include "baccarat/rules/baccarat_rules.h"
 
 #include "state/player_state.h"
+#include "table/popup_buttons.h"
 
 #include <cstring>
 
@@ -34,13 +35,7 @@ void BaccaratRules::chip_flight_done() {
 void BaccaratRules::set_button(int tag, BacButtonMode mode, bool enabled) {
     BacButtonLook& button = t_.look.buttons[tag];
     button.mode = mode;
-    // While a popup is open every button stays disabled; the change applies when it closes.
-    if (t_.popupOpen) {
-        t_.savedEnabled[tag] = enabled;
-        button.enabled = false;
-    } else {
-        button.enabled = enabled;
-    }
+    set_button_enabled(button, t_.savedEnabled[tag], t_.popupOpen, enabled);
 }
 
 void BaccaratRules::reset_betChip_btn(bool enable) {
@@ -69,13 +64,7 @@ void BaccaratRules::clear_bubbles() {
 }
 
 void BaccaratRules::popup_opened() {
-    if (t_.popupOpen)
-        return; // a popup over a popup keeps the states saved by the first
-    for (int tag = 0; tag < kBacButtonCount; ++tag) {
-        t_.savedEnabled[tag] = t_.look.buttons[tag].enabled;
-        t_.look.buttons[tag].enabled = false;
-    }
-    t_.popupOpen = true;
+    hold_buttons_for_popup(t_.popupOpen, t_.look.buttons, t_.savedEnabled);
 }
 
 void BaccaratRules::popup_closed() {
@@ -83,20 +72,13 @@ void BaccaratRules::popup_closed() {
         return;
     t_.popupOpen = false;
     if (t_.gameState > 10)
-        restore_buttons();
-}
-
-void BaccaratRules::restore_buttons() {
-    for (int tag = 0; tag < kBacButtonCount; ++tag)
-        t_.look.buttons[tag].enabled = t_.savedEnabled[tag];
+        restore_button_states(t_.look.buttons, t_.savedEnabled);
 }
 
 void BaccaratRules::gameview_disable() {
     // With a popup open the states it saved are the ones to keep.
-    if (!t_.popupOpen) {
-        for (int tag = 0; tag < kBacButtonCount; ++tag)
-            t_.savedEnabled[tag] = t_.look.buttons[tag].enabled;
-    }
+    if (!t_.popupOpen)
+        save_button_states(t_.look.buttons, t_.savedEnabled);
     if (ex_cPopupType != 0)
         view_.closePopup();
     BaccaratLook& look = t_.look;

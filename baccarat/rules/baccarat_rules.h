@@ -100,7 +100,6 @@ private:
     void clear_table_look();
     void clear_bubbles();
     void gameview_disable();
-    void restore_buttons();
     void open_popup(int type, bool closable) { view_.openPopup(type, closable); }
     void play(const char* file) { view_.playSound(file); }
     std::int64_t seat_bets(int seat) const;

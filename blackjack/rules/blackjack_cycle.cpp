@@ -7,6 +7,7 @@
 #include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
+#include "table/popup_buttons.h"
 #include "table/table_tick.h"
 
 #include <algorithm>
@@ -100,8 +101,7 @@ void BlackjackRules::state_search() {
     }
     t_.look.menuEnabled = true;
     view_.setTopMenuEnabled(true);
-    for (int tag = 0; tag < kTableButtonCount; ++tag)
-        t_.look.buttons[tag].enabled = t_.savedEnabled[tag];
+    restore_button_states(t_.look.buttons, t_.savedEnabled);
     t_.look.searchShown = false;
     t_.gameState = BJ_STATE_BETTING;
     game_init();

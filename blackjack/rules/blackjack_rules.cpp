@@ -2,6 +2,7 @@
 
 #include "blackjack/rules/hand_count.h"
 #include "state/player_state.h"
+#include "table/popup_buttons.h"
 
 #include <cstring>
 
@@ -34,13 +35,7 @@ void BlackjackRules::chip_flight_done() {
 void BlackjackRules::set_button(int tag, ButtonMode mode, bool enabled) {
     ButtonLook& button = t_.look.buttons[tag];
     button.mode = mode;
-    // While a popup is open every button stays disabled; the change applies when it closes.
-    if (t_.popupOpen) {
-        t_.savedEnabled[tag] = enabled;
-        button.enabled = false;
-    } else {
-        button.enabled = enabled;
-    }
+    set_button_enabled(button, t_.savedEnabled[tag], t_.popupOpen, enabled);
 }
 
 void BlackjackRules::set_buttons(int first, int last, ButtonMode mode, bool enabled) {
@@ -117,31 +112,21 @@ void BlackjackRules::open_popup(int type, bool closable) {
 }
 
 void BlackjackRules::popup_opened() {
-    if (t_.popupOpen)
-        return; // a popup over a popup keeps the states saved by the first
-    for (int tag = 0; tag < kTableButtonCount; ++tag) {
-        t_.savedEnabled[tag] = t_.look.buttons[tag].enabled;
-        t_.look.buttons[tag].enabled = false;
-    }
-    t_.popupOpen = true;
+    hold_buttons_for_popup(t_.popupOpen, t_.look.buttons, t_.savedEnabled);
 }
 
 void BlackjackRules::popup_closed() {
     if (!t_.popupOpen)
         return;
     t_.popupOpen = false;
-    if (t_.gameState > 10) {
-        for (int tag = 0; tag < kTableButtonCount; ++tag)
-            t_.look.buttons[tag].enabled = t_.savedEnabled[tag];
-    }
+    if (t_.gameState > 10)
+        restore_button_states(t_.look.buttons, t_.savedEnabled);
 }
 
 void BlackjackRules::gameview_disable() {
     // With a popup open the states it saved are the ones to keep.
-    if (!t_.popupOpen) {
-        for (int tag = 0; tag < kTableButtonCount; ++tag)
-            t_.savedEnabled[tag] = t_.look.buttons[tag].enabled;
-    }
+    if (!t_.popupOpen)
+        save_button_states(t_.look.buttons, t_.savedEnabled);
     if (ex_cPopupType != 0)
         view_.closePopup();
     BlackjackLook& look = t_.look;

@@ -3,6 +3,7 @@
 #include "state/grades.h"
 #include "state/money.h"
 #include "state/player_state.h"
+#include "table/popup_buttons.h"
 
 RouletteRules::RouletteRules(RouletteView& view) : view_(view) {}
 
@@ -20,13 +21,7 @@ std::int16_t RouletteRules::spot_under(float x, float y) const {
 void RouletteRules::set_button(int tag, RoButtonMode mode, bool enabled) {
     RoButtonLook& button = g_.look.buttons[tag];
     button.mode = mode;
-    // While a popup is open every button stays disabled; the change applies when it closes.
-    if (g_.popupOpen) {
-        g_.savedEnabled[tag] = enabled;
-        button.enabled = false;
-    } else {
-        button.enabled = enabled;
-    }
+    set_button_enabled(button, g_.savedEnabled[tag], g_.popupOpen, enabled);
 }
 
 void RouletteRules::set_bet_buttons(bool usable) {
@@ -50,14 +45,8 @@ void RouletteRules::show_auto_picture() {
 void RouletteRules::set_auto_buttons(bool usable) {
     g_.look.buttons[RO_BTN_AUTO_ON].mode = g_.autoMode ? RoButtonMode::Active : RoButtonMode::Hidden;
     g_.look.buttons[RO_BTN_AUTO_OFF].mode = g_.autoMode ? RoButtonMode::Hidden : RoButtonMode::Active;
-    for (int tag : {RO_BTN_AUTO_ON, RO_BTN_AUTO_OFF}) {
-        if (g_.popupOpen) {
-            g_.savedEnabled[tag] = usable;
-            g_.look.buttons[tag].enabled = false;
-        } else {
-            g_.look.buttons[tag].enabled = usable;
-        }
-    }
+    for (int tag : {RO_BTN_AUTO_ON, RO_BTN_AUTO_OFF})
+        set_button_enabled(g_.look.buttons[tag], g_.savedEnabled[tag], g_.popupOpen, usable);
 }
 
 void RouletteRules::refresh_rack() {
@@ -65,13 +54,7 @@ void RouletteRules::refresh_rack() {
 }
 
 void RouletteRules::popup_opened() {
-    if (g_.popupOpen)
-        return; // a popup over a popup keeps the states saved by the first
-    for (int tag = 0; tag < kRouletteButtonCount; ++tag) {
-        g_.savedEnabled[tag] = g_.look.buttons[tag].enabled;
-        g_.look.buttons[tag].enabled = false;
-    }
-    g_.popupOpen = true;
+    hold_buttons_for_popup(g_.popupOpen, g_.look.buttons, g_.savedEnabled);
 }
 
 void RouletteRules::popup_closed() {
@@ -81,8 +64,7 @@ void RouletteRules::popup_closed() {
     if (g_.gameState >= RO_STATE_BETTING) {
         g_.look.menuEnabled = true;
         view_.setTopMenuEnabled(true);
-        for (int tag = 0; tag < kRouletteButtonCount; ++tag)
-            g_.look.buttons[tag].enabled = g_.savedEnabled[tag];
+        restore_button_states(g_.look.buttons, g_.savedEnabled);
     }
 }
 
