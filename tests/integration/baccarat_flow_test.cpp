@@ -3,15 +3,11 @@
 // holding the coup, and leave during the next betting with the new bet refunded. The table's dump (state,
 // cards, totals, bets, history) tells where the coup stands after every step.
 
-#include "lumaro_sandbox.h"
-#include "save_bytes.h"
+#include "table_visit.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,20 +33,13 @@ constexpr const char* kTapBanker = "tap 400 400\n";
 constexpr const char* kTapDeal = "tap 305 38\n";
 constexpr const char* kTapYes = "tap 320 120\n"; // Yes of the leave-table confirmation
 
-std::string stepDump(int step) {
-    char name[32];
-    std::snprintf(name, sizeof name, "coup_%03d.json", step);
-    return name;
-}
-
 std::string visitScript() {
-    std::string script = "wait 2.5\nexpect-scene TitleLayer\ntap 240 300\nwait 0.5\nexpect-scene SelectLayer\n"
-                         "tap 240 531\nwait 0.5\nexpect-scene BaccaratLayer\ndump entered.json\n";
+    std::string script = from_title_to("tap 240 531", "BaccaratLayer") + "dump entered.json\n";
     script += std::string(kTapClassOk) + "wait 0.5\ndump searching.json\nwait 2\ndump betting.json\n";
     script += std::string(kTapBanker) + "wait 0.6\ndump staked.json\n";
     script += std::string(kTapDeal) + "wait 0.1\ndump dealt.json\n";
     for (int step = 0; step < kSteps; ++step)
-        script += "wait 0.5\ndump " + stepDump(step) + "\n";
+        script += "wait 0.5\ndump " + step_dump("coup", step) + "\n";
     script += std::string(kTapBanker) + "wait 0.6\ndump next_bet.json\n";
     script += "back\nwait 0.3\ndump leave.json\n";
     script += std::string(kTapYes) + "wait 0.6\nexpect-scene SelectLayer\ndump left.json\n";
@@ -86,43 +75,18 @@ struct CoupView {
     }
 };
 
-template <typename Test>
-std::optional<std::size_t> firstStep(const std::vector<CoupView>& steps, std::size_t from, Test test) {
-    for (std::size_t i = from; i < steps.size(); ++i)
-        if (test(steps[i]))
-            return i;
-    return std::nullopt;
-}
-
-class BaccaratVisit : public ::testing::Test {
+class BaccaratVisit : public TableVisit<CoupView> {
 protected:
     static void SetUpTestSuite() {
-        if (!kHasBaccarat)
-            return;
-        sandbox_ = std::make_unique<LumaroSandbox>();
-        sandbox_->writeSave("lumaroTime.dat", time_file("1223"));
-        outcome_ = sandbox_->run(visitScript(), starting_at(kTableClock));
-        for (int step = 0; step < kSteps; ++step)
-            steps_.push_back(CoupView::of(sandbox_->json(stepDump(step))));
-    }
-    static void TearDownTestSuite() {
-        sandbox_.reset();
-        steps_.clear();
+        if (kHasBaccarat)
+            play(visitScript(), kTableClock, "coup", kSteps);
     }
     void SetUp() override {
         if (!kHasBaccarat)
             GTEST_SKIP() << "the baccarat table is not in this build yet";
-        ASSERT_EQ(outcome_.status, 0) << outcome_.err;
+        TableVisit::SetUp();
     }
-
-    static std::unique_ptr<LumaroSandbox> sandbox_;
-    static RunOutcome outcome_;
-    static std::vector<CoupView> steps_;
 };
-
-std::unique_ptr<LumaroSandbox> BaccaratVisit::sandbox_;
-RunOutcome BaccaratVisit::outcome_;
-std::vector<CoupView> BaccaratVisit::steps_;
 
 TEST_F(BaccaratVisit, FindsEveryPictureSheetFontAndSoundItAsksFor) {
     EXPECT_THAT(outcome_.missingAssets(), ::testing::IsEmpty());
@@ -151,7 +115,7 @@ TEST_F(BaccaratVisit, ABetLeavesTheBalanceAndDealSavesIt) {
 }
 
 TEST_F(BaccaratVisit, TheBankerWinIsCreditedSavedAndWrittenOnTheBoard) {
-    const auto result = firstStep(steps_, 0, [](const CoupView& v) { return v.winner != 0; });
+    const auto result = first_step(steps_, 0, [](const CoupView& v) { return v.winner != 0; });
     ASSERT_TRUE(result) << "the coup never showed its result";
     const CoupView& shown = steps_[*result];
     ASSERT_EQ(shown.winner, 2) << "this clock's first coup is the banker's";
@@ -159,7 +123,7 @@ TEST_F(BaccaratVisit, TheBankerWinIsCreditedSavedAndWrittenOnTheBoard) {
     EXPECT_GE(shown.playerCards, 2);
     EXPECT_GE(shown.bankerCards, 2);
 
-    const auto next = firstStep(steps_, *result, [](const CoupView& v) { return v.state == 11; });
+    const auto next = first_step(steps_, *result, [](const CoupView& v) { return v.state == 11; });
     ASSERT_TRUE(next) << "the next coup never began";
     const CoupView& settled = steps_[*next];
     const long long credited = kStartBalance - kBet + kBet + kBet * 95 / 100;
@@ -176,13 +140,7 @@ TEST_F(BaccaratVisit, LeavingDuringTheNextBettingRefundsTheBetAndSavesIt) {
     ASSERT_EQ(bet.userBanker, kBet);
     const long long refunded = bet.balance + kBet;
     EXPECT_EQ(sandbox_->json("leave.json")["popup"].asInt(), 3);
-    const Json::Value left = sandbox_->json("left.json");
-    EXPECT_EQ(left["scene"].asString(), "SelectLayer");
-    EXPECT_EQ(left["ex_lMyMoney"].asInt64(), refunded);
-    EXPECT_EQ(sandbox_->saveBytes("lumaroMoney.dat"), money_file(refunded));
-    const std::vector<long long> reported = reported_balances(sandbox_->hostLog());
-    ASSERT_FALSE(reported.empty());
-    EXPECT_EQ(reported.back(), refunded) << "file, dump and the last doMyMoney agree";
+    ASSERT_NO_FATAL_FAILURE(expect_left_with(*sandbox_, "left.json", refunded));
 }
 
 } // namespace

@@ -3,15 +3,11 @@
 // betting with the stake refunded and saved. The table's dump (state, tick, cards, stakes, buttons) tells
 // where the game stands after every step.
 
-#include "lumaro_sandbox.h"
-#include "save_bytes.h"
+#include "table_visit.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,20 +39,13 @@ constexpr const char* kTapStand = "tap 260 38\n";
 constexpr const char* kTapInsuranceNo = "tap 110 280\n";
 constexpr const char* kTapYes = "tap 320 120\n"; // Yes of the leave-table confirmation
 
-std::string robotDump(int step) {
-    char name[32];
-    std::snprintf(name, sizeof name, "play_%03d.json", step);
-    return name;
-}
-
 std::string visitScript() {
-    std::string script = "wait 2.5\nexpect-scene TitleLayer\ntap 240 300\nwait 0.5\nexpect-scene SelectLayer\n"
-                         "tap 80 531\nwait 0.5\nexpect-scene BlackjackLayer\ndump entered.json\n";
+    std::string script = from_title_to("tap 80 531", "BlackjackLayer") + "dump entered.json\n";
     script += std::string(kTapClassOk) + "wait 0.5\ndump searching.json\nwait 2\ndump betting.json\n";
     script += std::string(kTapUserCircle) + "wait 0.5\ndump staked.json\n";
     script += std::string(kTapDeal) + "wait 0.1\ndump dealt.json\n";
     for (int step = 0; step < kRobotSteps; ++step) {
-        script += std::string(kTapStand) + kTapInsuranceNo + "wait 0.2\ndump " + robotDump(step) + "\n";
+        script += std::string(kTapStand) + kTapInsuranceNo + "wait 0.2\ndump " + step_dump("play", step) + "\n";
     }
     script += "back\nwait 0.3\ndump leave.json\n";
     script += std::string(kTapYes) + "wait 0.6\nexpect-scene SelectLayer\ndump left.json\n";
@@ -116,52 +105,20 @@ long long settlementReturn(const TableView& end, int stake) {
     return end.userTotal == end.dealerTotal ? stake : 0;
 }
 
-// The first step at or after `from` that satisfies the test.
-template <typename Test>
-std::optional<std::size_t> firstStep(const std::vector<TableView>& steps, std::size_t from, Test test) {
-    for (std::size_t i = from; i < steps.size(); ++i) {
-        if (test(steps[i])) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-class BlackjackVisit : public ::testing::Test {
+class BlackjackVisit : public TableVisit<TableView> {
 protected:
     static void SetUpTestSuite() {
-        if (!kHasBlackjack) {
-            return;
-        }
-        sandbox_ = std::make_unique<LumaroSandbox>();
-        sandbox_->writeSave("lumaroTime.dat", time_file("1223"));
-        outcome_ = sandbox_->run(visitScript(), starting_at(kTableClock));
-        for (int step = 0; step < kRobotSteps; ++step) {
-            steps_.push_back(TableView::of(sandbox_->json(robotDump(step))));
-        }
-    }
-    static void TearDownTestSuite() {
-        sandbox_.reset();
-        steps_.clear();
+        if (kHasBlackjack)
+            play(visitScript(), kTableClock, "play", kRobotSteps);
     }
     void SetUp() override {
-        if (!kHasBlackjack) {
+        if (!kHasBlackjack)
             GTEST_SKIP() << "the blackjack table is not in this build yet";
-        }
-        ASSERT_EQ(outcome_.status, 0) << outcome_.err;
+        TableVisit::SetUp();
     }
 
-    static TableView dumped(const std::string& file) { return TableView::of(sandbox_->json(file)); }
     static int stake() { return dumped("staked.json").userStake; }
-
-    static std::unique_ptr<LumaroSandbox> sandbox_;
-    static RunOutcome outcome_;
-    static std::vector<TableView> steps_; // the table after each robot step
 };
-
-std::unique_ptr<LumaroSandbox> BlackjackVisit::sandbox_;
-RunOutcome BlackjackVisit::outcome_;
-std::vector<TableView> BlackjackVisit::steps_;
 
 TEST_F(BlackjackVisit, OpensOnTheClassPopupThenSearchesForPlayersAndBets) {
     const TableView entered = dumped("entered.json");
@@ -195,13 +152,13 @@ TEST_F(BlackjackVisit, AStakeLeavesTheBalanceAndDealSavesIt) {
 }
 
 TEST_F(BlackjackVisit, InsuranceQuestionFreezesTheTableUntilDeclined) {
-    const auto asked = firstStep(steps_, 0, [](const TableView& v) { return v.popup == 21; });
+    const auto asked = first_step(steps_, 0, [](const TableView& v) { return v.popup == 21; });
     ASSERT_TRUE(asked) << "this game's dealer shows an ace; the insurance question never came";
     EXPECT_EQ(steps_[*asked].state, 13);
-    const auto answered = firstStep(steps_, *asked, [](const TableView& v) { return v.popup == 0; });
+    const auto answered = first_step(steps_, *asked, [](const TableView& v) { return v.popup == 0; });
     ASSERT_TRUE(answered);
     EXPECT_EQ(*answered, *asked + 1); // declined by the next step's tap
-    const auto settling = firstStep(steps_, *answered, [](const TableView& v) { return v.state == 16; });
+    const auto settling = first_step(steps_, *answered, [](const TableView& v) { return v.state == 16; });
     ASSERT_TRUE(settling);
     const long long afterStake = kStartBalance - stake();
     for (std::size_t i = *asked; i <= *settling; ++i) { // declining costs nothing
@@ -211,23 +168,23 @@ TEST_F(BlackjackVisit, InsuranceQuestionFreezesTheTableUntilDeclined) {
 }
 
 TEST_F(BlackjackVisit, StandEndsTheUsersTurnWithoutAnotherCard) {
-    const auto turn = firstStep(
+    const auto turn = first_step(
         steps_, 0, [](const TableView& v) { return v.state == 15 && v.currentSeat == 2 && v.standLook == "active"; });
     ASSERT_TRUE(turn) << "the user's turn never came in this game";
     EXPECT_EQ(steps_[*turn].userCards, 2);
-    const auto next = firstStep(steps_, *turn, [](const TableView& v) { return v.currentSeat > 2 || v.state != 15; });
+    const auto next = first_step(steps_, *turn, [](const TableView& v) { return v.currentSeat > 2 || v.state != 15; });
     ASSERT_TRUE(next);
     EXPECT_LE(*next, *turn + 4) << "Stand was pressed at every step";
-    const auto settled = firstStep(steps_, *turn, [](const TableView& v) { return v.state == 16; });
+    const auto settled = first_step(steps_, *turn, [](const TableView& v) { return v.state == 16; });
     ASSERT_TRUE(settled);
     EXPECT_EQ(steps_[*settled].userCards, 2);
 }
 
 TEST_F(BlackjackVisit, SettlementPaysByTheHandsAndTheNextGameRebetsTheStake) {
     const int bet = stake();
-    const auto settling = firstStep(steps_, 0, [](const TableView& v) { return v.state == 16; });
+    const auto settling = first_step(steps_, 0, [](const TableView& v) { return v.state == 16; });
     ASSERT_TRUE(settling) << "the game never reached settlement";
-    const auto nextGame = firstStep(steps_, *settling, [](const TableView& v) { return v.state == 11; });
+    const auto nextGame = first_step(steps_, *settling, [](const TableView& v) { return v.state == 11; });
     ASSERT_TRUE(nextGame) << "the next game never started";
     const TableView& end = steps_[*nextGame - 1]; // the last look at the settled table
     ASSERT_EQ(end.state, 16);
@@ -238,7 +195,7 @@ TEST_F(BlackjackVisit, SettlementPaysByTheHandsAndTheNextGameRebetsTheStake) {
         EXPECT_THAT(reported_balances(sandbox_->hostLog()), Contains(settled)) << "the credit is saved";
     }
 
-    const auto rebet = firstStep(steps_, *nextGame, [&](const TableView& v) { return v.userStake == bet; });
+    const auto rebet = first_step(steps_, *nextGame, [&](const TableView& v) { return v.userStake == bet; });
     ASSERT_TRUE(rebet) << "the next game did not put the last stake down";
     EXPECT_EQ(steps_[*rebet].state, 11);
     EXPECT_EQ(steps_[*rebet].balance, settled - bet);
@@ -252,13 +209,7 @@ TEST_F(BlackjackVisit, LeavingDuringBettingRefundsTheStakeAndSavesIt) {
     EXPECT_GT(lastBetting.userStake, 0);
 
     EXPECT_EQ(dumped("leave.json").popup, 3);
-    const Json::Value left = sandbox_->json("left.json");
-    EXPECT_EQ(left["scene"].asString(), "SelectLayer");
-    EXPECT_EQ(left["ex_lMyMoney"].asInt64(), refunded);
-    EXPECT_EQ(sandbox_->saveBytes("lumaroMoney.dat"), money_file(refunded));
-    const std::vector<long long> reported = reported_balances(sandbox_->hostLog());
-    ASSERT_FALSE(reported.empty());
-    EXPECT_EQ(reported.back(), refunded);
+    ASSERT_NO_FATAL_FAILURE(expect_left_with(*sandbox_, "left.json", refunded));
 }
 
 } // namespace

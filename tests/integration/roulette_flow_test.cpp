@@ -7,8 +7,7 @@
 //   3. at grade SS with 1,000,000,000 chips, a 100,000,000 straight that wins: 4,500,000,000 exactly.
 // The draws follow from each run's clock (the generator is reseeded with the time at every spin).
 
-#include "lumaro_sandbox.h"
-#include "save_bytes.h"
+#include "table_visit.h"
 
 #include <gtest/gtest.h>
 
@@ -47,14 +46,7 @@ const std::string kOntoStraight13 = drag(240, 258, 400); // the middle chip onto
 const std::string kOntoStraight10 = drag(420, 258, 435); // the last chip onto 10
 
 std::string enter() {
-    return std::string("wait 2.5\nexpect-scene TitleLayer\ntap 240 300\nwait 0.5\nexpect-scene SelectLayer\n") +
-           "tap 160 243\nwait 0.5\nexpect-scene RouletteLayer\n";
-}
-
-std::string stepName(const char* run, int step) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%s_%03d.json", run, step);
-    return name;
+    return from_title_to("tap 160 243", "RouletteLayer");
 }
 
 // Steps of half a second with a dump after each; `at` puts a line before a step's wait.
@@ -64,7 +56,7 @@ std::string steps(const char* run, int count, const std::vector<std::pair<int, s
         for (const auto& [step, line] : at)
             if (step == i)
                 script += line;
-        script += "wait 0.5\ndump " + stepName(run, i) + "\n";
+        script += "wait 0.5\ndump " + step_dump(run, i) + "\n";
     }
     return script;
 }
@@ -167,7 +159,7 @@ protected:
     static std::vector<View> run(const char* name, int count) {
         std::vector<View> views;
         for (int i = 0; i < count; ++i)
-            views.push_back(dumped(stepName(name, i)));
+            views.push_back(dumped(step_dump(name, i)));
         return views;
     }
 

@@ -4,15 +4,11 @@
 // and leaving during the next game's betting with the stakes refunded and saved. The machine's dump
 // (state, stops, window, lines, bets, results, reels) tells where the game stands after every step.
 
-#include "lumaro_sandbox.h"
-#include "save_bytes.h"
+#include "table_visit.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,22 +29,15 @@ constexpr int kAutoOffStep = 86; // during the second automatic spin
 constexpr int kRobotSteps = 126; // 0.2 s each: past the third game's start
 constexpr const char* kTapAuto = "tap 170 88\n";
 
-std::string robotDump(int step) {
-    char name[32];
-    std::snprintf(name, sizeof name, "play_%03d.json", step);
-    return name;
-}
-
 std::string visitScript() {
-    std::string script = "wait 1.5\nexpect-scene TitleLayer\ntap 240 300\nwait 0.5\nexpect-scene SelectLayer\n"
-                         "tap 320 243\nwait 1\nexpect-scene SlotmachineLayer\ndump entered.json\n";
+    std::string script = from_title_to("tap 320 243", "SlotmachineLayer", "1.5", "1") + "dump entered.json\n";
     script += "tap 315 182\nwait 0.5\ndump betting.json\n";
     script += "tap 82 116\ntap 82 116\ntap 82 116\ntap 280 88\nwait 0.1\ndump staked.json\n";
     script += "tap 390 88\nwait 0.1\ndump spin.json\n" + std::string(kTapAuto);
     for (int step = 0; step < kRobotSteps; ++step) {
         if (step == kAutoOffStep)
             script += kTapAuto;
-        script += "wait 0.2\ndump " + robotDump(step) + "\n";
+        script += "wait 0.2\ndump " + step_dump("play", step) + "\n";
     }
     script += "back\nwait 0.3\ndump leave.json\ntap 320 120\nwait 0.6\nexpect-scene SelectLayer\ndump left.json\n";
     return script;
@@ -107,35 +96,18 @@ struct MachineView {
 // The rows each reel shows on lines 1..5.
 constexpr int kLineRows[5][3] = {{1, 1, 1}, {0, 0, 0}, {2, 2, 2}, {0, 1, 2}, {2, 1, 0}};
 
-template <typename Test>
-std::optional<std::size_t> firstStep(const std::vector<MachineView>& steps, std::size_t from, Test test) {
-    for (std::size_t i = from; i < steps.size(); ++i)
-        if (test(steps[i]))
-            return i;
-    return std::nullopt;
-}
-
-class SlotVisit : public ::testing::Test {
+class SlotVisit : public TableVisit<MachineView> {
 protected:
     static void SetUpTestSuite() {
-        if (!kHasSlot)
-            return;
-        sandbox_ = std::make_unique<LumaroSandbox>();
-        sandbox_->writeSave("lumaroTime.dat", time_file("1223"));
-        outcome_ = sandbox_->run(visitScript(), starting_at(kMachineClock));
-        for (int step = 0; step < kRobotSteps; ++step)
-            steps_.push_back(MachineView::of(sandbox_->json(robotDump(step))));
-    }
-    static void TearDownTestSuite() {
-        sandbox_.reset();
-        steps_.clear();
+        if (kHasSlot)
+            play(visitScript(), kMachineClock, "play", kRobotSteps);
     }
     void SetUp() override {
         if (!kHasSlot)
             GTEST_SKIP() << "the slot machine is not in this build yet";
-        ASSERT_EQ(outcome_.status, 0) << outcome_.err;
+        TableVisit::SetUp();
     }
-    static MachineView dumped(const std::string& file) { return MachineView::of(sandbox_->json(file)); }
+
     // The steps at which a spin began (the state left betting for the reels).
     static std::vector<std::size_t> spinStarts() {
         std::vector<std::size_t> starts;
@@ -144,15 +116,7 @@ protected:
                 starts.push_back(i);
         return starts;
     }
-
-    static std::unique_ptr<LumaroSandbox> sandbox_;
-    static RunOutcome outcome_;
-    static std::vector<MachineView> steps_;
 };
-
-std::unique_ptr<LumaroSandbox> SlotVisit::sandbox_;
-RunOutcome SlotVisit::outcome_;
-std::vector<MachineView> SlotVisit::steps_;
 
 TEST_F(SlotVisit, FindsEveryPictureSheetAndSound) {
     EXPECT_THAT(outcome_.missingAssets(), ::testing::IsEmpty()) << outcome_.err;
@@ -181,7 +145,7 @@ TEST_F(SlotVisit, SpinSavesTheBalanceAndTheReelsStopInOrderOnTheDrawnStops) {
 
     std::vector<int> stopOrder;
     std::vector<bool> seenSpinning(3, false);
-    const auto result = firstStep(steps_, 0, [&](const MachineView& v) {
+    const auto result = first_step(steps_, 0, [&](const MachineView& v) {
         for (int r = 0; r < 3; ++r) {
             if (v.spinning[r])
                 seenSpinning[r] = true;
@@ -205,7 +169,7 @@ TEST_F(SlotVisit, SpinSavesTheBalanceAndTheReelsStopInOrderOnTheDrawnStops) {
 }
 
 TEST_F(SlotVisit, TheWinIsCreditedAndSavedAndTheHostTold) {
-    const auto result = firstStep(steps_, 0, [](const MachineView& v) { return v.state == 14; });
+    const auto result = first_step(steps_, 0, [](const MachineView& v) { return v.state == 14; });
     ASSERT_TRUE(result);
     const MachineView& won = steps_[*result];
     ASSERT_GT(won.payout, 0) << "this visit's pressed spin wins on line 2";
@@ -226,7 +190,7 @@ TEST_F(SlotVisit, TwoAutomaticSpinsFollowOneSecondIntoTheirGames) {
     const std::vector<std::size_t> starts = spinStarts();
     ASSERT_EQ(starts.size(), 2u) << "two automatic spins, then auto is off";
     for (std::size_t start : starts) {
-        const auto game = firstStep(steps_, start - 6, [](const MachineView& v) { return v.state == 11; });
+        const auto game = first_step(steps_, start - 6, [](const MachineView& v) { return v.state == 11; });
         ASSERT_TRUE(game);
         // Five 0.2 s steps from the game's start to its spin.
         EXPECT_EQ(start - *game, 5u) << "step " << start;
@@ -253,13 +217,7 @@ TEST_F(SlotVisit, LeavingDuringBettingRefundsTheStakesAndSavesThem) {
     const long long refunded = last.balance + last.staked();
     EXPECT_EQ(last.staked(), kStake);
     EXPECT_EQ(dumped("leave.json").popup, 3);
-    const Json::Value left = sandbox_->json("left.json");
-    EXPECT_EQ(left["scene"].asString(), "SelectLayer");
-    EXPECT_EQ(left["ex_lMyMoney"].asInt64(), refunded);
-    EXPECT_EQ(sandbox_->saveBytes("lumaroMoney.dat"), money_file(refunded));
-    const std::vector<long long> reported = reported_balances(sandbox_->hostLog());
-    ASSERT_FALSE(reported.empty());
-    EXPECT_EQ(reported.back(), refunded);
+    ASSERT_NO_FATAL_FAILURE(expect_left_with(*sandbox_, "left.json", refunded));
 }
 
 } // namespace

@@ -4,8 +4,7 @@
 // betting with the stakes refunded and saved. The machine's dump tells where the game stands after every
 // step.
 
-#include "lumaro_sandbox.h"
-#include "save_bytes.h"
+#include "table_visit.h"
 #include "videopoker/rules/pay_table.h"
 
 #include <gmock/gmock.h>
@@ -128,13 +127,7 @@ TEST_F(VideoPokerVisit, OkTurnsTheCardsDownAndTheNextGamePlacesTheSameStakes) {
 
 TEST_F(VideoPokerVisit, LeavingDuringBettingRefundsTheStakesAndSavesThem) {
     const long long refunded = dump("vp_next_betting")["ex_lMyMoney"].asInt64() + 3 * kStake;
-    const Json::Value left = dump("vp_left");
-    EXPECT_EQ(left["scene"].asString(), "SelectLayer");
-    EXPECT_EQ(left["ex_lMyMoney"].asInt64(), refunded);
-    EXPECT_EQ(sandbox_->saveBytes("lumaroMoney.dat"), money_file(refunded));
-    const std::vector<long long> reported = reported_balances(sandbox_->hostLog());
-    ASSERT_FALSE(reported.empty());
-    EXPECT_EQ(reported.back(), refunded);
+    ASSERT_NO_FATAL_FAILURE(expect_left_with(*sandbox_, "vp_left.json", refunded));
     EXPECT_THAT(outcome_.missingAssets(), ::testing::IsEmpty());
 }
 
