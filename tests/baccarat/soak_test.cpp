@@ -33,15 +33,9 @@ bool live(const BaccaratTable& t, int tag) {
 // One visit to the table by an automatic user making random legal choices (bets on every zone, rebets, chip
 // sets, popups in every state, the app going to the background), with the books kept from the outside: what
 // every player holds, plus what lies on the table, plus what the house took, equals what they brought.
-class Visit {
+class Visit : public SeatedVisit<BaccaratHarness, kBacSeatCount, kBacComputerSeats> {
 public:
-    Visit(std::mt19937& choices, std::int64_t money) : h(money, 0, 1, false), choices_(choices) {
-        brought_ = money;
-        h.view.onSeatChanged = [this](int seat) {
-            // The player leaving takes its money away; the new one brings its own.
-            brought_ += h.t().others[seat].money - lastMoney_[seat];
-            lastMoney_[seat] = h.t().others[seat].money;
-        };
+    Visit(std::mt19937& choices, std::int64_t money) : SeatedVisit(money), choices_(choices) {
         h.view.landingTicks = 2;
     }
 
@@ -58,12 +52,6 @@ public:
                 sum += t.bet[s][z];
         }
         return sum;
-    }
-    std::int64_t brought() const { return brought_; }
-
-    void remember_money() {
-        for (int seat : kBacComputerSeats)
-            lastMoney_[seat] = h.t().others[seat].money;
     }
 
     void step() {
@@ -93,8 +81,6 @@ public:
         remember_money();
     }
 
-    BaccaratHarness h;
-
 private:
     void bet(BaccaratTable& t, unsigned roll) {
         if (t.dealRequested)
@@ -116,8 +102,6 @@ private:
     }
 
     std::mt19937& choices_;
-    std::int64_t brought_ = 0;
-    std::int64_t lastMoney_[kBacSeatCount] = {};
 };
 
 TEST(BaccaratSoak, EveryChipIsAccountedForAndTheSequenceNeverSticks) {

@@ -17,16 +17,9 @@ bool live(const BlackjackTable& t, int tag) {
 
 // One visit to the table by a simple automatic user, with the books kept from the outside: what every
 // player holds, plus what lies on the table, plus what the house took, equals what they brought.
-class Visit {
+class Visit : public SeatedVisit<BlackjackHarness, kSeatCount, kComputerSeats> {
 public:
-    Visit(std::mt19937& choices, std::int64_t money) : h(money, 0, 1, false), choices_(choices) {
-        brought_ = money;
-        h.view.onSeatChanged = [this](int seat) {
-            // The player leaving takes its money away; the new one brings its own.
-            brought_ += h.t().others[seat].money - lastMoney_[seat];
-            lastMoney_[seat] = h.t().others[seat].money;
-        };
-    }
+    Visit(std::mt19937& choices, std::int64_t money) : SeatedVisit(money), choices_(choices) {}
 
     std::int64_t held() const {
         const BlackjackTable& t = h.rules.table();
@@ -39,12 +32,6 @@ public:
                 sum += t.bet[s][hand];
         }
         return sum;
-    }
-    std::int64_t brought() const { return brought_; }
-
-    void remember_money() {
-        for (int seat : kComputerSeats)
-            lastMoney_[seat] = h.t().others[seat].money;
     }
 
     // One step of the user, then one tick.
@@ -66,8 +53,6 @@ public:
         h.tick();
         remember_money();
     }
-
-    BlackjackHarness h;
 
 private:
     bool coin() { return choices_() % 2 == 0; }
@@ -114,8 +99,6 @@ private:
     }
 
     std::mt19937& choices_;
-    std::int64_t brought_ = 0;
-    std::int64_t lastMoney_[kSeatCount] = {};
 };
 
 TEST(BlackjackSoak, EveryChipIsAccountedForAndTheCycleNeverSticks) {

@@ -10,6 +10,33 @@
 #include <utility>
 #include <vector>
 
+// A visit to a table with computer players, on harness `Harness` without save files, keeping what the
+// players brought: the user's balance, and each computer player's money as it sits down (one leaving takes its
+// money away). A visit calls remember_money() before and after every tick.
+template <typename Harness, int kSeats, const auto& kComputerSeats> class SeatedVisit {
+public:
+    explicit SeatedVisit(std::int64_t money) : h(money, 0, 1, false), brought_(money) {
+        h.view.onSeatChanged = [this](int seat) {
+            brought_ += h.t().others[seat].money - lastMoney_[seat];
+            lastMoney_[seat] = h.t().others[seat].money;
+        };
+    }
+    SeatedVisit(const SeatedVisit&) = delete;
+    SeatedVisit& operator=(const SeatedVisit&) = delete;
+
+    std::int64_t brought() const { return brought_; }
+    void remember_money() {
+        for (int seat : kComputerSeats)
+            lastMoney_[seat] = h.t().others[seat].money;
+    }
+
+    Harness h;
+
+private:
+    std::int64_t brought_;
+    std::int64_t lastMoney_[kSeats] = {};
+};
+
 // Random visits to a table, one fresh Visit(choices, balance) after another, until `games` games have ended.
 // A Visit opens its table through `h.open_table()`, plays one step and one tick in `step()` and keeps the
 // books from the outside: `held()` (what every player holds, plus what lies on the table, plus what the house
