@@ -5,22 +5,11 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "frame/comma_number.h"
+#include "frame/table_look.h"
 #include "state/player_state.h"
 
 #include <cmath>
 #include <string>
-
-namespace {
-
-constexpr int kDealPulseTag = 77;
-constexpr float kTotalFieldWidth = 108; // the value field of the "TOTAL" plate
-
-void setLabel(eng::Label* label, const std::string& text) {
-    if (label && label->getString() != text)
-        label->setString(text);
-}
-
-} // namespace
 
 void BaccaratLayer::syncLook() {
     if (isLeaving())
@@ -42,18 +31,7 @@ void BaccaratLayer::syncButtons() {
         m_buttons[tag]->setEnabled(button.enabled);
         m_greyButtons[tag]->setVisible(button.mode == BacButtonMode::Inactive);
     }
-    eng::MenuItemImage* deal = m_buttons[BAC_BTN_DEAL];
-    if (look.dealPulse != m_dealPulsing) {
-        m_dealPulsing = look.dealPulse;
-        deal->stopActionByTag(kDealPulseTag);
-        deal->setScale(1);
-        if (m_dealPulsing) {
-            eng::ActionPtr pulse =
-                eng::repeatForever(eng::sequence(eng::scaleBy(0.2f, 1.05f), eng::scaleBy(0.2f, 1 / 1.05f)));
-            pulse->setTag(kDealPulseTag);
-            deal->runAction(std::move(pulse));
-        }
-    }
+    syncButtonBeat(m_buttons[BAC_BTN_DEAL], look.dealPulse, m_dealPulsing);
 }
 
 void BaccaratLayer::syncZones() {
@@ -99,13 +77,7 @@ void BaccaratLayer::syncSeats() {
             addChild(m_bubbles[s], 49);
         }
     }
-    const std::string total = commaNumber(t.look.betLabel[kBacUserSeat]);
-    if (m_totalLabel->getString() != total) {
-        // A long amount shrinks to stay inside its field.
-        m_totalLabel->setString(total);
-        const float width = m_totalLabel->getContentSize().width;
-        m_totalLabel->setScale(width > kTotalFieldWidth ? kTotalFieldWidth / width : 1.f);
-    }
+    showTotalPlate(m_totalLabel, commaNumber(t.look.betLabel[kBacUserSeat]));
 }
 
 void BaccaratLayer::syncStacks() {

@@ -5,6 +5,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "frame/comma_number.h"
+#include "frame/table_look.h"
 #include "state/player_state.h"
 
 #include <cmath>
@@ -13,14 +14,7 @@
 
 namespace {
 
-constexpr int kDealPulseTag = 77;
 constexpr int kWinTurnTag = 78;
-constexpr float kTotalFieldWidth = 108; // the value field of the "TOTAL" plate
-
-void setLabel(eng::Label* label, const std::string& text) {
-    if (label && label->getString() != text)
-        label->setString(text);
-}
 
 } // namespace
 
@@ -43,18 +37,7 @@ void BlackjackLayer::syncButtons() {
         m_buttons[tag]->setEnabled(button.enabled);
         m_greyButtons[tag]->setVisible(button.mode == ButtonMode::Inactive);
     }
-    eng::MenuItemImage* deal = m_buttons[BTN_DEAL];
-    if (look.dealPulse != m_dealPulsing) {
-        m_dealPulsing = look.dealPulse;
-        deal->stopActionByTag(kDealPulseTag);
-        deal->setScale(1);
-        if (m_dealPulsing) {
-            eng::ActionPtr pulse =
-                eng::repeatForever(eng::sequence(eng::scaleBy(0.2f, 1.05f), eng::scaleBy(0.2f, 1 / 1.05f)));
-            pulse->setTag(kDealPulseTag);
-            deal->runAction(std::move(pulse));
-        }
-    }
+    syncButtonBeat(m_buttons[BTN_DEAL], look.dealPulse, m_dealPulsing);
     m_userCircle->setEnabled(look.circleEnabled);
 }
 
@@ -150,13 +133,7 @@ void BlackjackLayer::syncLabels() {
         for (int h = 0; h < kHandsPerSeat; ++h)
             setLabel(m_handLabels[s][h], t.look.handLabel[s][h]);
     setLabel(m_dealerCount, t.look.dealerLabel);
-    const std::string total = commaNumber(t.look.stakeLabel[kUserSeat]);
-    if (m_totalLabel->getString() != total) {
-        // A long stake shrinks to stay inside its field.
-        m_totalLabel->setString(total);
-        const float width = m_totalLabel->getContentSize().width;
-        m_totalLabel->setScale(width > kTotalFieldWidth ? kTotalFieldWidth / width : 1.f);
-    }
+    showTotalPlate(m_totalLabel, commaNumber(t.look.stakeLabel[kUserSeat]));
     setLabel(m_remainLabel, std::to_string(kShoeSize - t.shoePos));
 }
 

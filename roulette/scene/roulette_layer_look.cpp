@@ -8,6 +8,7 @@
 #include "frame/chip_stack_plan.h"
 #include "frame/comma_number.h"
 #include "frame/popup_rules.h"
+#include "frame/table_look.h"
 #include "roulette/scene/roulette_table.h"
 #include "state/grades.h"
 #include "state/player_state.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kSpinPulseTag = 77;
 constexpr int kDragChipZ = 30;
 constexpr float kDragLift = 80; // the dragged chip floats this far above the finger
 
@@ -26,11 +26,6 @@ std::string chipPicture(long long value) {
         if (d.value == value)
             return std::string("Small") + d.name + ".webp";
     return {};
-}
-
-void setLabel(eng::Label* label, const std::string& text) {
-    if (label && label->getString() != text)
-        label->setString(text);
 }
 
 } // namespace
@@ -64,19 +59,8 @@ void RouletteLayer::syncButtons() {
         if (m_greyButtons[tag])
             m_greyButtons[tag]->setVisible(button.mode == RoButtonMode::Inactive);
     }
-    eng::MenuItemImage* spin = m_buttons[RO_BTN_SPIN];
-    const bool pulse = look.spinPulse && look.buttons[RO_BTN_SPIN].mode == RoButtonMode::Active;
-    if (pulse != m_spinPulsing) {
-        m_spinPulsing = pulse;
-        spin->stopActionByTag(kSpinPulseTag);
-        spin->setScale(1);
-        if (pulse) {
-            eng::ActionPtr beat =
-                eng::repeatForever(eng::sequence(eng::scaleBy(0.2f, 1.05f), eng::scaleBy(0.2f, 1 / 1.05f)));
-            beat->setTag(kSpinPulseTag);
-            spin->runAction(std::move(beat));
-        }
-    }
+    syncButtonBeat(m_buttons[RO_BTN_SPIN], look.spinPulse && look.buttons[RO_BTN_SPIN].mode == RoButtonMode::Active,
+                   m_spinPulsing);
 }
 
 void RouletteLayer::syncHistory() {

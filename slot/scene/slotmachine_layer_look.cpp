@@ -5,14 +5,12 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "frame/comma_number.h"
+#include "frame/table_look.h"
 #include "state/player_state.h"
 
 #include <string>
 
 namespace {
-
-constexpr int kSpinPulseTag = 77;
-constexpr float kTotalFieldWidth = 108; // the value field of the "TOTAL" plate
 
 void show(eng::Node* node, bool shown) {
     if (node && node->isVisible() != shown)
@@ -39,19 +37,8 @@ void SlotmachineLayer::syncButtons() {
         m_greyButtons[tag]->setEnabled(tag == SLOT_BTN_BET_PLUS || tag == SLOT_BTN_DOUBLE);
     }
     m_buttonMenu->setEnabled(ex_cPopupType == 0 && !isLvlUpShowing());
-    eng::MenuItemImage* spin = m_buttons[SLOT_BTN_SPIN];
-    const bool pulse = m.look.spinPulse && m.look.buttons[SLOT_BTN_SPIN] == SlotButtonMode::Live;
-    if (pulse != m_spinPulsing) {
-        m_spinPulsing = pulse;
-        spin->stopActionByTag(kSpinPulseTag);
-        spin->setScale(1);
-        if (pulse) {
-            eng::ActionPtr beat =
-                eng::repeatForever(eng::sequence(eng::scaleBy(0.2f, 1.05f), eng::scaleBy(0.2f, 1 / 1.05f)));
-            beat->setTag(kSpinPulseTag);
-            spin->runAction(std::move(beat));
-        }
-    }
+    syncButtonBeat(m_buttons[SLOT_BTN_SPIN], m.look.spinPulse && m.look.buttons[SLOT_BTN_SPIN] == SlotButtonMode::Live,
+                   m_spinPulsing);
 }
 
 void SlotmachineLayer::syncMarkers() {
@@ -70,11 +57,5 @@ void SlotmachineLayer::syncMarkers() {
 }
 
 void SlotmachineLayer::syncLabels() {
-    const std::string total = commaNumber(m_rules.machine().look.totalBet);
-    if (m_totalLabel->getString() != total) {
-        m_totalLabel->setScale(1);
-        m_totalLabel->setString(total);
-        const float width = m_totalLabel->getContentSize().width;
-        m_totalLabel->setScale(width > kTotalFieldWidth ? kTotalFieldWidth / width : 1.f);
-    }
+    showTotalPlate(m_totalLabel, commaNumber(m_rules.machine().look.totalBet));
 }

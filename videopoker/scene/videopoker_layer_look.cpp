@@ -5,15 +5,14 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "frame/comma_number.h"
+#include "frame/table_look.h"
 
 #include <cstdio>
 #include <string>
 
 namespace {
 
-constexpr int kDealPulseTag = 77;
 constexpr int kMarqueeTag = 78;
-constexpr float kTotalFieldWidth = 108; // the value field of the "TOTAL" plate
 
 void showControl(eng::MenuItemImage* live, eng::Sprite* grey, const ControlLook& look) {
     live->setVisible(look.mode == Control::Live);
@@ -42,19 +41,8 @@ void VideoPokerLayer::syncButtons() {
         showControl(m_buyButtons[r], m_greyBuys[r], look.controls.buy[r]);
         m_boughtFrames[r]->setVisible(look.bought[r]);
     }
-    eng::MenuItemImage* deal = m_buttons[VP_BTN_DEAL];
-    const bool pulse = look.dealPulse && look.controls.game[VP_BTN_DEAL].mode == Control::Live;
-    if (pulse != m_dealPulsing) {
-        m_dealPulsing = pulse;
-        deal->stopActionByTag(kDealPulseTag);
-        deal->setScale(1);
-        if (m_dealPulsing) {
-            eng::ActionPtr beat =
-                eng::repeatForever(eng::sequence(eng::scaleBy(0.2f, 1.05f), eng::scaleBy(0.2f, 1 / 1.05f)));
-            beat->setTag(kDealPulseTag);
-            deal->runAction(std::move(beat));
-        }
-    }
+    syncButtonBeat(m_buttons[VP_BTN_DEAL], look.dealPulse && look.controls.game[VP_BTN_DEAL].mode == Control::Live,
+                   m_dealPulsing);
 }
 
 void VideoPokerLayer::syncCards() {
@@ -101,13 +89,7 @@ void VideoPokerLayer::syncMachine() {
     m_lights[1]->setVisible(look.light[1]);
     m_sign->setVisible(!look.payTableShown);
     m_payTable->setVisible(look.payTableShown);
-    const std::string total = commaNumber(look.totalBet);
-    if (m_totalLabel->getString() != total) {
-        // A long total shrinks to stay inside its field.
-        m_totalLabel->setString(total);
-        const float width = m_totalLabel->getContentSize().width;
-        m_totalLabel->setScale(width > kTotalFieldWidth ? kTotalFieldWidth / width : 1.f);
-    }
+    showTotalPlate(m_totalLabel, commaNumber(look.totalBet));
     if (look.marqueeRunning && !m_marqueeRunning) {
         m_marqueeRunning = true;
         marqueeStep();

@@ -1,0 +1,60 @@
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "frame/table_look.h"
+#include "frame_layer_fixture.h"
+
+#include <string>
+
+namespace {
+
+using TableLookTest = FrameLayerTest;
+
+TEST_F(TableLookTest, TotalPlateShrinksALongAmountIntoItsFieldAndGrowsBackForAShortOne) {
+    eng::Label* total = eng::Label::createWithTTF("0", "fonts/arial.ttf", 20);
+    show(total);
+
+    showTotalPlate(total, "1,000");
+    EXPECT_EQ(total->getString(), "1,000");
+    EXPECT_FLOAT_EQ(total->getScaleX(), 1.f);
+
+    showTotalPlate(total, "100,000,000,000,000");
+    const float width = total->getContentSize().width;
+    ASSERT_GT(width, 108.f);
+    EXPECT_FLOAT_EQ(total->getScaleX() * width, 108.f);
+
+    showTotalPlate(total, "5");
+    EXPECT_FLOAT_EQ(total->getScaleX(), 1.f);
+}
+
+TEST_F(TableLookTest, SetLabelWritesOnlyANewTextAndSkipsAMissingLabel) {
+    eng::Label* label = eng::Label::createWithTTF("12", "fonts/arial.ttf", 20);
+    show(label);
+    setLabel(label, "13");
+    EXPECT_EQ(label->getString(), "13");
+    setLabel(nullptr, "14"); // a label not built at this table
+}
+
+TEST_F(TableLookTest, ButtonBeatStartsOnceAndStopsAtTheNormalSize) {
+    eng::Sprite* button = eng::Sprite::create("common/ChipWin0.webp");
+    show(button);
+    bool shown = false;
+
+    syncButtonBeat(button, true, shown);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(button->getNumberOfRunningActions(), 1u);
+    seconds(0.1f);
+    EXPECT_GT(button->getScaleX(), 1.f);
+
+    // Asked again while it beats: the beat goes on where it is.
+    const float midBeat = button->getScaleX();
+    syncButtonBeat(button, true, shown);
+    EXPECT_FLOAT_EQ(button->getScaleX(), midBeat);
+    EXPECT_EQ(button->getNumberOfRunningActions(), 1u);
+
+    syncButtonBeat(button, false, shown);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(button->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(button->getScaleX(), 1.f);
+}
+
+} // namespace
