@@ -33,19 +33,6 @@ void BacTestView::seatChanged(int seat) {
         onSeatChanged(seat);
 }
 
-void BacTestView::openPopup(int type, bool closable) {
-    popups.push_back(type);
-    InstantBaccaratView::openPopup(type, closable);
-}
-
-void BacTestView::showWin(std::int64_t amount, std::int64_t) {
-    wins.push_back(amount);
-}
-
-bool BacTestView::played(const std::string& file) const {
-    return std::find(sounds.begin(), sounds.end(), file) != sounds.end();
-}
-
 std::int8_t bac_rank_code(const std::string& rank) {
     static const std::string kRanks = "A23456789TJQK";
     const auto at = kRanks.find(rank.at(0));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/recording_view.h"
 #include "../support/rules_harness.h"
 #include "baccarat/rules/baccarat_rules.h"
 #include "baccarat/rules/instant_view.h"
@@ -12,26 +13,16 @@
 
 // The instant view with a record of what it was asked to show. It also keeps the table's books from the chips
 // it flies: what the house took less what it paid, and what is still owed to a seat by a stack in the air.
-class BacTestView : public InstantBaccaratView {
+class BacTestView : public RecordingView<InstantBaccaratView> {
 public:
     void flyCard(const BaccaratCardFlight& flight) override;
     void flyChips(const BaccaratChipFlight& flight) override;
     void prepareCards(const std::int8_t* codes) override;
     void seatChanged(int seat) override;
-    void playSound(const char* file) override { sounds.emplace_back(file); }
-    void openPopup(int type, bool closable) override;
-    void showMessageBar(int kind) override { messageBars.push_back(kind); }
-    void showWin(std::int64_t amount, std::int64_t step) override;
 
-    bool played(const std::string& file) const;
-
-    std::vector<std::string> sounds;
     std::vector<BaccaratCardFlight> cards;
     std::vector<BaccaratChipFlight> chips;
     std::vector<std::int8_t> prepared; // the six codes of the last card_first_get_6
-    std::vector<int> popups;
-    std::vector<int> messageBars;
-    std::vector<std::int64_t> wins;
     std::function<void(int)> onSeatChanged;
 
     std::int64_t houseNet = 0;

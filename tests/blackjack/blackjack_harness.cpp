@@ -36,19 +36,6 @@ void TestView::seatChanged(int seat) {
         onSeatChanged(seat);
 }
 
-void TestView::openPopup(int type, bool closable) {
-    popups.push_back(type);
-    InstantBlackjackView::openPopup(type, closable);
-}
-
-void TestView::showWin(std::int64_t amount, std::int64_t) {
-    plusMoney.push_back(amount);
-}
-
-bool TestView::played(const std::string& file) const {
-    return std::find(sounds.begin(), sounds.end(), file) != sounds.end();
-}
-
 std::int8_t rank_code(const std::string& rank) {
     static const std::string kRanks = "A23456789TJQK";
     const auto at = kRanks.find(rank.at(0));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/recording_view.h"
 #include "../support/rules_harness.h"
 #include "blackjack/rules/blackjack_rules.h"
 #include "blackjack/rules/instant_view.h"
@@ -12,29 +13,17 @@
 
 // The instant view with a record of what it was asked to show. It also keeps the table's books from the
 // chips it flies: what went to the house and what is still owed to a seat by a stack in the air.
-class TestView : public InstantBlackjackView {
+class TestView : public RecordingView<InstantBlackjackView> {
 public:
     void flyCard(const CardFlight& flight) override;
     void flyChips(const ChipFlight& flight) override;
     void moveSplitCard(int place, int seat, int hand) override;
     void seatChanged(int seat) override;
-    void playSound(const char* file) override { sounds.emplace_back(file); }
-    void openPopup(int type, bool closable) override;
-    void showMessageBar(int kind) override { messageBars.push_back(kind); }
-    void showWin(std::int64_t amount, std::int64_t step) override;
-    void startLevelUp() override { ++levelUps; }
 
-    bool played(const std::string& file) const;
-
-    std::vector<std::string> sounds;
     std::vector<CardFlight> cards;
     std::vector<ChipFlight> chips;
-    std::vector<int> popups;
-    std::vector<int> messageBars;
-    std::vector<std::int64_t> plusMoney;
     std::vector<int> splitPlaces;
     std::function<void(int)> onSeatChanged;
-    int levelUps = 0;
 
     // The books: chips taken by the house less chips it paid out, and credits still in the air.
     std::int64_t houseNet = 0;

@@ -141,8 +141,8 @@ TEST(BlackjackSettlement, BlackjackPayoutStackShowsOneAndAHalfStakes) {
         }
     }
     EXPECT_TRUE(found);
-    ASSERT_FALSE(h.view.plusMoney.empty());
-    EXPECT_EQ(h.view.plusMoney.front(), 2502);
+    ASSERT_FALSE(h.view.wins.empty());
+    EXPECT_EQ(h.view.wins.front(), 2502);
 }
 
 TEST(BlackjackSettlement, PushIsCreditedBeforeTheWin) {
@@ -152,9 +152,9 @@ TEST(BlackjackSettlement, PushIsCreditedBeforeTheWin) {
     h.bet_and_deal(1000);
     play_to_end(h, {BTN_SPLIT, BTN_STAND, BTN_STAND});
     // The pushed hand's stake at once, then the winning hand's stake and its win when the payout lands.
-    ASSERT_EQ(h.view.plusMoney.size(), 2u);
-    EXPECT_EQ(h.view.plusMoney[0], 1000);
-    EXPECT_EQ(h.view.plusMoney[1], 2000);
+    ASSERT_EQ(h.view.wins.size(), 2u);
+    EXPECT_EQ(h.view.wins[0], 1000);
+    EXPECT_EQ(h.view.wins[1], 2000);
 }
 
 TEST(BlackjackSettlement, EverySeatBustingStartsTheNextGameWithoutSettlement) {
@@ -231,7 +231,7 @@ TEST(BlackjackSettlement, InsuranceAloneShowsTheLossAndSendsNoReport) {
     EXPECT_EQ(h.t().look.stakeLabel[kUserSeat], 1500) << "the insured seat's label stays as it was";
     ASSERT_TRUE(h.tick_until([&] { return h.t().tick > 45; }, 100));
     EXPECT_EQ(h.t().look.result[kUserSeat], SeatResult::Lose);
-    EXPECT_EQ(h.view.plusMoney, std::vector<std::int64_t>{1500});
+    EXPECT_EQ(h.view.wins, std::vector<std::int64_t>{1500});
     EXPECT_EQ(h.host->count("doBlackjack"), 0);
     play_to_end(h, {});
     EXPECT_EQ(ex_lMyMoney, 100000);

@@ -16,20 +16,10 @@ void RouletteTestView::chip_move_dealer_zone(int spot, std::int64_t amount, bool
     InstantRouletteView::chip_move_dealer_zone(spot, amount, report);
 }
 
-void RouletteTestView::openPopup(int type, bool closable) {
-    popups.push_back(type);
-    InstantRouletteView::openPopup(type, closable);
-}
-
 void RouletteTestView::showWin(std::int64_t amount, std::int64_t step) {
-    wins.push_back(amount);
-    winSteps.push_back(step);
+    RecordingView::showWin(amount, step);
     houseNet -= winsFlying; // every winning spot is paid by the one credit
     winsFlying = 0;
-}
-
-bool RouletteTestView::played(const std::string& file) const {
-    return std::find(sounds.begin(), sounds.end(), file) != sounds.end();
 }
 
 TouchPoint touch_point(int spot) {

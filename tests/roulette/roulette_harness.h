@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/recording_view.h"
 #include "../support/rules_harness.h"
 #include "roulette/rules/instant_view.h"
 #include "roulette/rules/roulette_rules.h"
@@ -13,7 +14,7 @@
 
 // The instant view with a record of what it was asked to show, and the house's books: what losing stacks
 // brought to the dealer less the winnings credited from it.
-class RouletteTestView : public InstantRouletteView {
+class RouletteTestView : public RecordingView<InstantRouletteView> {
 public:
     struct Flight {
         bool toDealer;
@@ -26,20 +27,10 @@ public:
     void chip_set(int spot, std::int64_t amount) override { stacks.push_back({spot, amount}); }
     void chip_move_zone_dealer(int spot, bool report) override;
     void chip_move_dealer_zone(int spot, std::int64_t amount, bool report) override;
-    void playSound(const char* file) override { sounds.emplace_back(file); }
-    void openPopup(int type, bool closable) override;
-    void showMessageBar(int kind) override { messageBars.push_back(kind); }
     void showWin(std::int64_t amount, std::int64_t step) override;
-
-    bool played(const std::string& file) const;
 
     std::vector<std::pair<int, std::int64_t>> stacks;
     std::vector<Flight> flights;
-    std::vector<int> popups;
-    std::vector<int> messageBars;
-    std::vector<std::int64_t> wins;
-    std::vector<std::int64_t> winSteps;
-    std::vector<std::string> sounds;
     std::int64_t houseNet = 0;
     std::int64_t winsFlying = 0;
 };

@@ -11,20 +11,6 @@ void SlotTestView::startReel(int reel, int stop) {
     InstantSlotView::startReel(reel, stop);
 }
 
-void SlotTestView::openPopup(int type, bool closable) {
-    popups.push_back(type);
-    InstantSlotView::openPopup(type, closable);
-}
-
-void SlotTestView::showWin(std::int64_t amount, std::int64_t step) {
-    wins.push_back(amount);
-    winSteps.push_back(step);
-}
-
-bool SlotTestView::played(const std::string& file) const {
-    return std::find(sounds.begin(), sounds.end(), file) != sounds.end();
-}
-
 void SlotHarness::open_table() {
     rules.enter_table();
     view.deliver();

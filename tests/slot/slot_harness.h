@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/recording_view.h"
 #include "../support/rules_harness.h"
 #include "slot/rules/instant_view.h"
 #include "slot/rules/slot_rules.h"
@@ -11,24 +12,11 @@
 #include <vector>
 
 // The instant view with a record of what it was asked to show.
-class SlotTestView : public InstantSlotView {
+class SlotTestView : public RecordingView<InstantSlotView> {
 public:
     void startReel(int reel, int stop) override;
-    void playSound(const char* file) override { sounds.emplace_back(file); }
-    void openPopup(int type, bool closable) override;
-    void showMessageBar(int kind) override { messageBars.push_back(kind); }
-    void showWin(std::int64_t amount, std::int64_t step) override;
-    void startLevelUp() override { ++levelUps; }
 
-    bool played(const std::string& file) const;
-
-    std::vector<std::string> sounds;
     std::vector<std::pair<int, int>> reelStarts; // reel, stop
-    std::vector<int> popups;
-    std::vector<int> messageBars;
-    std::vector<std::int64_t> wins;
-    std::vector<std::int64_t> winSteps;
-    int levelUps = 0;
 };
 
 // One machine on a fresh game state (tests/support/rules_harness.h).

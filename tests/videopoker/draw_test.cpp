@@ -40,7 +40,7 @@ TEST(VideoPokerDraw, RoyalWithTwoExtraHandsPaysFiftyTimesOnTheMainHandAlone) {
     EXPECT_EQ(ex_lMyMoney, 100000 - 9000 + 153000);
     EXPECT_EQ(h.saved_money(), ex_lMyMoney);
     EXPECT_EQ(h.view.wins, (std::vector<std::int64_t>{153000}));
-    EXPECT_EQ(h.view.steps, (std::vector<std::int64_t>{15300}));
+    EXPECT_EQ(h.view.winSteps, (std::vector<std::int64_t>{15300}));
 }
 
 TEST(VideoPokerDraw, ExtraHandsNeverRepeatAHeldCardAndCanDrawTheMainHandsDiscards) {
@@ -143,7 +143,7 @@ TEST(VideoPokerDraw, ARoyalOnAHundredMillionHandReturnsFiveBillion) {
     EXPECT_EQ(ex_lMyMoney, 5900000000LL);
     EXPECT_EQ(h.saved_money(), 5900000000LL);
     EXPECT_EQ(h.view.wins, (std::vector<std::int64_t>{5000000000LL}));
-    EXPECT_EQ(h.view.steps, (std::vector<std::int64_t>{500000000LL}));
+    EXPECT_EQ(h.view.winSteps, (std::vector<std::int64_t>{500000000LL}));
 }
 
 } // namespace

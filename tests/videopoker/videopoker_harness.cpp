@@ -12,24 +12,13 @@ void TestView::turnCard(const CardTurn& turn) {
 }
 
 void TestView::playSound(const char* file) {
-    sounds.emplace_back(file, now ? now() : 0);
-}
-
-void TestView::openPopup(int type, bool closable) {
-    popups.push_back(type);
-    InstantVideoPokerView::openPopup(type, closable);
-}
-
-void TestView::showWin(std::int64_t amount, std::int64_t step) {
-    wins.push_back(amount);
-    steps.push_back(step);
+    RecordingView::playSound(file);
+    soundTicks.push_back(now ? now() : 0);
 }
 
 std::int64_t TestView::played_at(const std::string& file) const {
-    for (const auto& [name, at] : sounds)
-        if (name == file)
-            return at;
-    return -1;
+    const auto at = std::find(sounds.begin(), sounds.end(), file);
+    return at == sounds.end() ? -1 : soundTicks[static_cast<std::size_t>(at - sounds.begin())];
 }
 
 void arrange_deck(std::int8_t* deck, const std::string& cards) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/recording_view.h"
 #include "../support/rules_harness.h"
 #include "videopoker/rules/instant_view.h"
 #include "videopoker/rules/videopoker_rules.h"
@@ -11,27 +12,17 @@
 #include <vector>
 
 // The instant view with a record of what it was asked to show.
-class TestView : public InstantVideoPokerView {
+class TestView : public RecordingView<InstantVideoPokerView> {
 public:
     void turnCard(const CardTurn& turn) override;
     void playSound(const char* file) override;
-    void openPopup(int type, bool closable) override;
-    void showMessageBar(int kind) override { messageBars.push_back(kind); }
-    void showWin(std::int64_t amount, std::int64_t step) override;
-    void startLevelUp() override { ++levelUps; }
 
     // The ticks (of the harness) at which a sound was played; -1 when never.
     std::int64_t played_at(const std::string& file) const;
-    bool played(const std::string& file) const { return played_at(file) >= 0; }
 
     std::function<std::int64_t()> now;
-    std::vector<std::pair<std::string, std::int64_t>> sounds;
+    std::vector<std::int64_t> soundTicks; // the tick of each of the sounds
     std::vector<CardTurn> turns;
-    std::vector<int> popups;
-    std::vector<int> messageBars;
-    std::vector<std::int64_t> wins;
-    std::vector<std::int64_t> steps;
-    int levelUps = 0;
 };
 
 // One machine on a fresh game state (tests/support/rules_harness.h); its view stamps each sound with the tick.
