@@ -20,3 +20,10 @@ TickOpening open_tick(bool leaving, TableView& view, int classSelectPopup) {
     }
     return TickOpening::Ticks;
 }
+
+void sound_next_game(TableView& view) {
+    if (ex_bNextGame)
+        view.playSound("snd/next_game.ogg");
+    else
+        ex_bNextGame = 1;
+}

@@ -12,3 +12,6 @@ enum class TickOpening {
 // Once leaving has started the table does nothing. The call of the top menu (ex_bCall) opens the class-select
 // popup, closable, when the menu is enabled. A credited purchase (ex_cCharge) refreshes the balance.
 TickOpening open_tick(bool leaving, TableView& view, int classSelectPopup);
+
+// The first tick of betting sounds the next game, except for the first game after sitting down (ex_bNextGame).
+void sound_next_game(TableView& view);

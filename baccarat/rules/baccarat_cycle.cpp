@@ -8,6 +8,7 @@
 #include "state/player_state.h"
 #include "state/save_files.h"
 #include "table/popup_buttons.h"
+#include "table/table_popups.h"
 #include "table/table_tick.h"
 
 #include <algorithm>
@@ -125,10 +126,7 @@ void BaccaratRules::state_search() {
 void BaccaratRules::state_betting() {
     const int tick = t_.tick;
     if (tick == 1) {
-        if (ex_bNextGame)
-            play("snd/next_game.ogg");
-        else
-            ex_bNextGame = 1;
+        sound_next_game(view_);
         replace_leaving_players();
         if (t_.chipTextPending) {
             t_.chipTextPending = 0;
@@ -308,23 +306,15 @@ void BaccaratRules::popupbtn_touched(int button) {
     if (t_.leaving)
         return;
     if (ex_cPopupType == kBacPopupLeaveTable) {
-        if (button == kBacPopupYes) {
-            if (ex_cInfo[kInfoReviewCounter] >= 3 && ex_lMyMoney >= ex_nChipInfo[0])
-                doFullAdOn();
-            view_.closePopup();
+        if (answer_leave_popup(view_, button, kBacPopupYes, kBacPopupNo))
             leave_table();
-        } else if (button == kBacPopupNo) {
-            view_.closePopup();
-        }
         return;
     }
     if (button == kBacPopupNo) {
         view_.closePopup();
     } else if (button == kBacPopupClose) {
-        if (ex_cPopupType == kBacPopupClassSelect) {
-            ex_cInfo[kInfoChipRow] = ex_cTmpChipOffset;
-            view_.moveChipMark();
-        }
+        if (ex_cPopupType == kBacPopupClassSelect)
+            keep_chip_row(view_);
         view_.closePopup();
     } else if (button == kBacPopupOk) {
         answer_class_select_ok();
@@ -364,8 +354,7 @@ void BaccaratRules::answer_class_select_ok() {
     }
     if (chipSetChanged)
         t_.lastChipIndex = kBacNoLastChip;
-    ex_cTmpChipOffset = ex_cInfo[kInfoChipRow];
-    ex_cTmpGradeOffset = ex_cInfo[kInfoGrade];
+    take_class_choice();
 }
 
 void BaccaratRules::lvlbtn_touched() {

@@ -8,6 +8,7 @@
 #include "state/player_state.h"
 #include "state/save_files.h"
 #include "table/popup_buttons.h"
+#include "table/table_popups.h"
 #include "table/table_tick.h"
 
 #include <algorithm>
@@ -113,10 +114,7 @@ void BlackjackRules::state_search() {
 void BlackjackRules::state_betting() {
     const int tick = t_.tick;
     if (tick == 1) {
-        if (ex_bNextGame)
-            play("snd/next_game.ogg");
-        else
-            ex_bNextGame = 1;
+        sound_next_game(view_);
         replace_leaving_players();
         t_.look.circleGuide = true;
         automatic_rebet();
@@ -338,21 +336,14 @@ void BlackjackRules::popupbtn_touched(int button) {
                 user_insurance_answer(button == kPopupYes);
             return;
         case kPopupTypeLeaveTable:
-            if (button == kPopupYes) {
-                if (ex_cInfo[kInfoReviewCounter] > 2 && ex_lMyMoney >= ex_nChipInfo[0])
-                    doFullAdOn();
-                view_.closePopup();
+            if (answer_leave_popup(view_, button, kPopupYes, kPopupNo))
                 leave_table();
-            } else if (button == kPopupNo) {
-                view_.closePopup();
-            }
             return;
         default:
             break;
     }
     if (button == kPopupClose) {
-        ex_cInfo[kInfoChipRow] = ex_cTmpChipOffset;
-        view_.moveChipMark();
+        keep_chip_row(view_);
         view_.closePopup();
     } else if (button == kPopupOk) {
         answer_class_select_ok();
@@ -394,8 +385,7 @@ void BlackjackRules::answer_class_select_ok() {
     }
     if (chipSetChanged)
         t_.lastChipIndex = kNoLastChip;
-    ex_cTmpChipOffset = ex_cInfo[kInfoChipRow];
-    ex_cTmpGradeOffset = ex_cInfo[kInfoGrade];
+    take_class_choice();
 }
 
 void BlackjackRules::lvlbtn_touched() {

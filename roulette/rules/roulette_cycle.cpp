@@ -6,6 +6,7 @@
 #include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
+#include "table/table_popups.h"
 #include "table/table_tick.h"
 
 #include <algorithm>
@@ -96,10 +97,7 @@ void RouletteRules::cb_RouletteTimer() {
 void RouletteRules::state_betting() {
     const int tick = g_.tick;
     if (tick == 1) {
-        if (ex_bNextGame)
-            play("snd/next_game.ogg");
-        else
-            ex_bNextGame = 1;
+        sound_next_game(view_);
         if (g_.chipTextPending) {
             // The chip set changed during the last spin: its stakes are not repeated.
             g_.chipTextPending = false;
@@ -344,21 +342,13 @@ void RouletteRules::popupbtn_touched(int button) {
     if (g_.leaving)
         return;
     if (ex_cPopupType == kRoPopupLeaveTable) {
-        if (button == kRoPopupYes) {
-            if (ex_cInfo[kInfoReviewCounter] > 2 && ex_lMyMoney >= ex_nChipInfo[0])
-                doFullAdOn();
-            view_.closePopup();
+        if (answer_leave_popup(view_, button, kRoPopupYes, kRoPopupNo))
             leave_table();
-        } else if (button == kRoPopupNo) {
-            view_.closePopup();
-        }
         return;
     }
     if (button == kRoPopupClose) {
-        if (ex_cPopupType == kRoPopupClassSelect) {
-            ex_cInfo[kInfoChipRow] = ex_cTmpChipOffset;
-            view_.moveChipMark();
-        }
+        if (ex_cPopupType == kRoPopupClassSelect)
+            keep_chip_row(view_);
         view_.closePopup();
     } else if (button == kRoPopupOk) {
         answer_class_select_ok();
@@ -387,8 +377,7 @@ void RouletteRules::answer_class_select_ok() {
         start_betting_after_confirm();
     if (chipSetChanged)
         g_.lastChipIndex = kRoNoChip;
-    ex_cTmpChipOffset = ex_cInfo[kInfoChipRow];
-    ex_cTmpGradeOffset = ex_cInfo[kInfoGrade];
+    take_class_choice();
 }
 
 void RouletteRules::lvlbtn_touched() {

@@ -35,12 +35,8 @@ void SlotRules::cb_SlotmachineTimer() {
 }
 
 void SlotRules::state_betting() {
-    if (m_.tick == 1) {
-        if (ex_bNextGame)
-            play("snd/next_game.ogg");
-        else
-            ex_bNextGame = 1;
-    }
+    if (m_.tick == 1)
+        sound_next_game(view_);
     if (m_.tick == kAutoSpinTick && m_.autoOn && m_.lines > 0) {
         spin(true);
         return;

@@ -1,10 +1,10 @@
 #include "slot/rules/slot_rules.h"
 
-#include "host/host_calls.h"
 #include "state/grades.h"
 #include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
+#include "table/table_popups.h"
 
 SlotRules::SlotRules(SlotView& view) : view_(view) {}
 
@@ -126,26 +126,18 @@ void SlotRules::popupbtn_touched(int button) {
     if (m_.leaving)
         return;
     if (ex_cPopupType == kSlotPopupLeaveTable) {
-        if (button == kSlotPopupYes) {
-            if (ex_cInfo[kInfoReviewCounter] > 2 && ex_lMyMoney >= ex_nChipInfo[0])
-                doFullAdOn();
-            view_.closePopup();
+        if (answer_leave_popup(view_, button, kSlotPopupYes, kSlotPopupNo))
             leave_table();
-        } else if (button == kSlotPopupNo) {
-            view_.closePopup();
-        }
         return;
     }
     if (button == kSlotPopupClose && m_.gameState == SLOT_STATE_CLASS_SELECT) {
         // The opening popup offers no Close; should one arrive, the old row stands and the game starts.
-        ex_cInfo[kInfoChipRow] = ex_cTmpChipOffset;
-        view_.moveChipMark();
+        keep_chip_row(view_);
         answer_class_select_ok();
     } else if (button == kSlotPopupClose) {
         const bool leadOn = m_.endCheckPopup;
         m_.endCheckPopup = false;
-        ex_cInfo[kInfoChipRow] = ex_cTmpChipOffset;
-        view_.moveChipMark();
+        keep_chip_row(view_);
         view_.closePopup();
         if (leadOn)
             lead_on();
@@ -194,8 +186,7 @@ void SlotRules::answer_class_select_ok() {
     } else if (rowChanged) {
         m_.betReset = true;
     }
-    ex_cTmpChipOffset = ex_cInfo[kInfoChipRow];
-    ex_cTmpGradeOffset = ex_cInfo[kInfoGrade];
+    take_class_choice();
     if (leadOn)
         lead_on();
 }

@@ -1,32 +1,13 @@
+#include "mock_table_view.h"
 #include "state/player_state.h"
 #include "table/table_tick.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
 
 using ::testing::NiceMock;
 using ::testing::Return;
-
-class MockTableView : public TableView {
-public:
-    MOCK_METHOD(void, playSound, (const char*), (override));
-    MOCK_METHOD(void, openPopup, (int, bool), (override));
-    MOCK_METHOD(void, closePopup, (), (override));
-    MOCK_METHOD(bool, isTopMenuEnabled, (), (const, override));
-    MOCK_METHOD(void, setTopMenuEnabled, (bool), (override));
-    MOCK_METHOD(void, showMessageBar, (int), (override));
-    MOCK_METHOD(void, refreshBalance, (), (override));
-    MOCK_METHOD(void, showWin, (std::int64_t, std::int64_t), (override));
-    MOCK_METHOD(int, selectedChip, (), (const, override));
-    MOCK_METHOD(void, showSelectedChipText, (), (override));
-    MOCK_METHOD(void, buildChipRack, (), (override));
-    MOCK_METHOD(void, moveChipMark, (), (override));
-    MOCK_METHOD(void, startLevelUp, (), (override));
-    MOCK_METHOD(void, applyNewGrade, (), (override));
-    MOCK_METHOD(void, leaveTable, (), (override));
-};
 
 constexpr int kClassSelect = 1;
 

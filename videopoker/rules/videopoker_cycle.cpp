@@ -6,6 +6,7 @@
 #include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
+#include "table/table_popups.h"
 #include "table/table_tick.h"
 
 void VideoPokerRules::cb_VideoPokerTimer() {
@@ -44,12 +45,8 @@ void VideoPokerRules::cb_VideoPokerTimer() {
 }
 
 void VideoPokerRules::state_betting() {
-    if (m_.tick == 1) {
-        if (ex_bNextGame)
-            play("snd/next_game.ogg");
-        else
-            ex_bNextGame = 1;
-    }
+    if (m_.tick == 1)
+        sound_next_game(view_);
     if (m_.dealing)
         return;
     const ControlLook& deal = m_.look.controls.game[VP_BTN_DEAL];
@@ -171,21 +168,14 @@ void VideoPokerRules::popupbtn_touched(int button) {
     if (m_.leaving)
         return;
     if (ex_cPopupType == kVpPopupLeaveTable) {
-        if (button == kVpPopupYes) {
-            if (ex_cInfo[kInfoReviewCounter] > 2 && ex_lMyMoney >= ex_nChipInfo[0])
-                doFullAdOn();
-            view_.closePopup();
+        if (answer_leave_popup(view_, button, kVpPopupYes, kVpPopupNo))
             leave_table();
-        } else if (button == kVpPopupNo) {
-            view_.closePopup();
-        }
         return;
     }
     if (button == kVpPopupClose || button == kVpPopupOk)
         m_.classPopupShown = false; // answered
     if (button == kVpPopupClose) {
-        ex_cInfo[kInfoChipRow] = ex_cTmpChipOffset;
-        view_.moveChipMark();
+        keep_chip_row(view_);
         view_.closePopup();
         if (m_.classPopupWaiting)
             class_popup_answered();
@@ -202,8 +192,7 @@ void VideoPokerRules::popupbtn_touched(int button) {
         view_.buildChipRack();
         infoWrite();
     }
-    ex_cTmpChipOffset = ex_cInfo[kInfoChipRow];
-    ex_cTmpGradeOffset = ex_cInfo[kInfoGrade];
+    take_class_choice();
     view_.showSelectedChipText();
     if (m_.classPopupWaiting) {
         class_popup_answered();

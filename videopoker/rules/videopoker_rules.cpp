@@ -5,6 +5,7 @@
 #include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
+#include "table/table_popups.h"
 
 VideoPokerRules::VideoPokerRules(VideoPokerView& view) : view_(view) {
     for (auto& hand : m_.look.card)
@@ -110,8 +111,7 @@ void VideoPokerRules::popup_closed() {
         // The class popup went without OK or Close (another popup took its place): the row chosen in it is
         // not taken, as with Close.
         m_.classPopupShown = false;
-        ex_cInfo[kInfoChipRow] = ex_cTmpChipOffset;
-        view_.moveChipMark();
+        keep_chip_row(view_);
     }
     if (m_.gameState < VP_STATE_BETTING)
         return;
