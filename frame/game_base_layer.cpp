@@ -196,6 +196,16 @@ void GameBaseLayer::copy_betChip(eng::Sprite*& source, eng::Sprite*& target, flo
     target = base;
 }
 
+eng::Node* GameBaseLayer::makeChipStack(std::int64_t amount, eng::Vec2 at, int z) {
+    eng::Sprite* stack = nullptr;
+    if (!reset_betChip_Money(stack, amount, z, at.x, at.y))
+        return stack;
+    eng::Node* carrier = eng::Node::create();
+    carrier->setPosition(at);
+    addChild(carrier, z);
+    return carrier;
+}
+
 void GameBaseLayer::classPopupClose() {
     ex_cInfo[kInfoChipRow] = ex_cTmpChipOffset;
     setChipMark();

@@ -34,6 +34,9 @@ public:
     bool reset_betChip_Money(eng::Sprite*& slot, long long amount, int z, float x, float y);
     // Replaces the stack in `target` by a copy of the stack in `source` at (x, y), z-order 4.
     void copy_betChip(eng::Sprite*& source, eng::Sprite*& target, float x, float y);
+    // A new stack for `amount` at `at`, z-order z, to fly somewhere. Too few chips to show give an empty
+    // carrier instead: it still makes the trip, so its landing is reported.
+    eng::Node* makeChipStack(std::int64_t amount, eng::Vec2 at, int z);
 
     // The chip rack (see ChipRack). A table sets its kind, z-order, ring and caption on m_chipRack before the
     // first setBettingChip; these four keep the tables' names.

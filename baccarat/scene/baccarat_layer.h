@@ -83,7 +83,6 @@ private:
     void stopTable() override;
 
     // Flights (baccarat_layer_flights.cpp).
-    eng::Node* makeChipStack(std::int64_t amount, eng::Vec2 at, int z);
     void landCard(const BaccaratCardFlight& flight);
     void flyPayoutHome(const BaccaratChipFlight& flight, eng::Node* payout);
 

@@ -4,6 +4,7 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "frame/seat_panel.h"
 
 namespace {
 
@@ -107,23 +108,11 @@ void BaccaratLayer::buildZones() {
 
 void BaccaratLayer::buildSeats() {
     for (int s = 0; s < kBacSeatCount; ++s) {
-        eng::Sprite* panel = namedSprite("blackjack_table/Info.webp");
-        panel->setPosition(panelPlace(s));
-        panel->setVisible(s == kBacUserSeat);
-        addChild(panel, 1);
-        eng::Label* money = textLabel(11);
-        money->setColor(eng::colors::Yellow);
-        money->setPosition(43, 9);
-        panel->addChild(money, 1, 1);
-        eng::Label* name = textLabel(13);
-        name->setPosition(60, 35);
-        panel->addChild(name, 1, 2);
+        eng::Sprite* panel = addSeatPanel(this, panelPlace(s), s == kBacUserSeat);
+        seatPanelMoney(panel)->setColor(eng::colors::Yellow);
         m_panels[s] = panel;
         if (s == kBacUserSeat) {
-            name->setString("You");
-            eng::Sprite* face = namedSprite("npc/Default.webp");
-            face->setPosition(19, 36);
-            panel->addChild(face, 1, 3);
+            showSeatPlayer(panel, "You", true, 0);
             continue;
         }
         m_betPlates[s] = namedSprite("baccarat/Bet.webp");

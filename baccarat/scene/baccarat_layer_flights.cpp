@@ -6,8 +6,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
-
-#include <cstdio>
+#include "frame/seat_panel.h"
 
 namespace {
 
@@ -84,27 +83,7 @@ void BaccaratLayer::seatChanged(int seat) {
     if (!panel || seat == kBacUserSeat)
         return;
     const OtherPlayer& player = m_rules.table().others[seat];
-    static_cast<eng::Label*>(panel->getChildByTag(2))->setString(player.name);
-    panel->removeChildByTag(3);
-    char picture[32];
-    if (player.defaultPicture)
-        std::snprintf(picture, sizeof picture, "npc/Default.webp");
-    else
-        std::snprintf(picture, sizeof picture, "npc/NPC%.2d.webp", player.nameIndex);
-    eng::Sprite* face = namedSprite(picture);
-    face->setPosition(19, 36);
-    panel->addChild(face, 1, 3);
-}
-
-eng::Node* BaccaratLayer::makeChipStack(std::int64_t amount, eng::Vec2 at, int z) {
-    eng::Sprite* stack = nullptr;
-    if (!reset_betChip_Money(stack, amount, z, at.x, at.y))
-        return stack;
-    // Too few chips to show: an empty carrier still makes the trip, so its landing is reported.
-    eng::Node* carrier = eng::Node::create();
-    carrier->setPosition(at);
-    addChild(carrier, z);
-    return carrier;
+    showSeatPlayer(panel, player.name, player.defaultPicture, player.nameIndex);
 }
 
 void BaccaratLayer::flyChips(const BaccaratChipFlight& f) {

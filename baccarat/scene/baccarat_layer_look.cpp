@@ -5,6 +5,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "frame/comma_number.h"
+#include "frame/seat_panel.h"
 #include "frame/table_look.h"
 #include "state/player_state.h"
 
@@ -55,11 +56,11 @@ void BaccaratLayer::syncSeats() {
     const BaccaratTable& t = m_rules.table();
     // The open history board covers the seat panels; their bet plates above it go with them.
     const bool boardOpen = m_history->getPositionY() >= bottom() + 200;
-    setLabel(static_cast<eng::Label*>(m_panels[kBacUserSeat]->getChildByTag(1)), commaNumber(ex_lMyMoney));
+    setLabel(seatPanelMoney(m_panels[kBacUserSeat]), commaNumber(ex_lMyMoney));
     for (int s : kBacComputerSeats) {
         const bool seated = t.look.panelShown[s];
         m_panels[s]->setVisible(seated);
-        setLabel(static_cast<eng::Label*>(m_panels[s]->getChildByTag(1)), commaNumber(t.others[s].money));
+        setLabel(seatPanelMoney(m_panels[s]), commaNumber(t.others[s].money));
         m_betPlates[s]->setVisible(seated && !boardOpen);
         m_betLabels[s]->setVisible(seated && !boardOpen);
         setLabel(m_betLabels[s], commaNumber(t.look.betLabel[s]));

@@ -82,7 +82,6 @@ private:
     void popupClosing() override;
 
     // Flights (blackjack_layer_flights.cpp).
-    eng::Node* makeChipStack(std::int64_t amount, eng::Vec2 at, int z);
     void flyPayoutHome(const ChipFlight& flight, eng::Node* payout);
     void landCard(const CardFlight& flight, eng::Vec2 at);
     void liftDealerCards(bool lifted);

@@ -4,6 +4,7 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "frame/seat_panel.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -141,17 +142,7 @@ void BlackjackLayer::buildSeats() {
             zone->setPosition(circle);
             addChild(zone, 1);
 
-            eng::Sprite* panel = namedSprite("blackjack_table/Info.webp");
-            panel->setPosition(m_places.panel(s));
-            panel->setVisible(false);
-            addChild(panel, 1);
-            eng::Label* money = textLabel(11);
-            money->setPosition(43, 9);
-            panel->addChild(money, 1, 1);
-            eng::Label* name = textLabel(13);
-            name->setPosition(60, 35);
-            panel->addChild(name, 1, 2);
-            m_panels[s] = panel;
+            m_panels[s] = addSeatPanel(this, m_places.panel(s), false);
 
             m_stakeLabels[s] = textLabel(14);
             m_stakeLabels[s]->setPosition(circle + eng::Vec2{0, -35});

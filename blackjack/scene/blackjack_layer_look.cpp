@@ -5,6 +5,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "frame/comma_number.h"
+#include "frame/seat_panel.h"
 #include "frame/table_look.h"
 #include "state/player_state.h"
 
@@ -81,7 +82,7 @@ void BlackjackLayer::syncSeats() {
     for (int s : kComputerSeats) {
         eng::Sprite* panel = m_panels[s];
         panel->setVisible(t.look.panelShown[s]);
-        setLabel(static_cast<eng::Label*>(panel->getChildByTag(1)), commaNumber(t.others[s].money));
+        setLabel(seatPanelMoney(panel), commaNumber(t.others[s].money));
         setLabel(m_stakeLabels[s], commaNumber(t.look.stakeLabel[s]));
         m_stakeLabels[s]->setVisible(t.look.panelShown[s]);
         const std::int8_t bubble = t.look.bubble[s];

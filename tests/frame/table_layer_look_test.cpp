@@ -1,5 +1,6 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "frame/seat_panel.h"
 #include "frame/table_look.h"
 #include "frame_layer_fixture.h"
 
@@ -55,6 +56,31 @@ TEST_F(TableLookTest, ButtonBeatStartsOnceAndStopsAtTheNormalSize) {
     EXPECT_FALSE(shown);
     EXPECT_EQ(button->getNumberOfRunningActions(), 0u);
     EXPECT_FLOAT_EQ(button->getScaleX(), 1.f);
+}
+
+TEST_F(TableLookTest, SeatPanelShowsEachNewPlayerInPlaceOfTheOneBefore) {
+    eng::Node* table = show(eng::Node::create());
+    eng::Sprite* panel = addSeatPanel(table, {100, 200}, false);
+    EXPECT_EQ(panel->getParent(), table);
+    EXPECT_FALSE(panel->isVisible());
+    ASSERT_NE(seatPanelMoney(panel), nullptr);
+    ASSERT_NE(seatPanelName(panel), nullptr);
+    const std::size_t labels = panel->getChildren().size();
+
+    struct Case {
+        const char* name;
+        bool defaultPicture;
+        int nameIndex;
+        const char* picture;
+    } cases[] = {{"Mira", false, 7, "npc/NPC07.webp"},
+                 {"Tom", false, 12, "npc/NPC12.webp"},
+                 {"Ada", true, 3, "npc/Default.webp"}};
+    for (const Case& c : cases) {
+        showSeatPlayer(panel, c.name, c.defaultPicture, c.nameIndex);
+        EXPECT_EQ(seatPanelName(panel)->getString(), c.name);
+        ASSERT_EQ(panel->getChildren().size(), labels + 1) << c.name; // one picture, the last player's
+        EXPECT_EQ(panel->getChildren().back()->getName(), c.picture);
+    }
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/types.h"
+
+#include <string>
+
+namespace eng {
+class Label;
+class Node;
+class Sprite;
+} // namespace eng
+
+// The panel of a seat at the card tables: the player's money, name and picture on the seat's plate.
+
+// Adds the plate at `at` (z-order 1 of `parent`) with its empty money and name labels.
+eng::Sprite* addSeatPanel(eng::Node* parent, eng::Vec2 at, bool visible);
+eng::Label* seatPanelMoney(eng::Sprite* panel);
+eng::Label* seatPanelName(eng::Sprite* panel);
+
+// Puts up the player's picture, its own face or the default one, in place of the one shown.
+void showSeatPicture(eng::Sprite* panel, bool defaultPicture, int nameIndex);
+// A new player on the seat: the name and the picture.
+void showSeatPlayer(eng::Sprite* panel, const std::string& name, bool defaultPicture, int nameIndex);
