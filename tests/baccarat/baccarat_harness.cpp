@@ -33,14 +33,6 @@ void BacTestView::seatChanged(int seat) {
         onSeatChanged(seat);
 }
 
-std::int8_t bac_rank_code(const std::string& rank) {
-    static const std::string kRanks = "A23456789TJQK";
-    const auto at = kRanks.find(rank.at(0));
-    if (rank.size() != 1 || at == std::string::npos)
-        throw std::invalid_argument("no such rank: " + rank);
-    return static_cast<std::int8_t>(at);
-}
-
 int chip_index_of(std::int64_t amount) {
     for (int i = 0; i < 5; ++i)
         if (current_chip(i) == amount)
@@ -54,16 +46,14 @@ void BaccaratHarness::touch_zone(int zone) {
 }
 
 void BaccaratHarness::open_table() {
-    rules.enter_table();
-    view.deliver();
-    answer(kBacPopupOk);
+    enter_with(kBacPopupOk);
     if (!tick_until([&] { return t().gameState == BAC_STATE_BETTING; }, 100))
         throw std::runtime_error("the search for players never ended");
 }
 
 void BaccaratHarness::arrange(const std::vector<std::string>& ranks) {
     for (std::size_t i = 0; i < ranks.size(); ++i)
-        t().shoe[(t().shoePos + i) % kBacShoeSize] = bac_rank_code(ranks[i]);
+        t().shoe[(t().shoePos + i) % kBacShoeSize] = rank_code(ranks[i]);
     rules.card_first_get_6();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/rank_code.h"
 #include "../support/recording_view.h"
 #include "../support/rules_harness.h"
 #include "baccarat/rules/baccarat_rules.h"
@@ -51,6 +52,5 @@ public:
     void finish_coup();
 };
 
-std::int8_t bac_rank_code(const std::string& rank);
 // The chip index of the current row whose value is `amount`; -1 when none is.
 int chip_index_of(std::int64_t amount);

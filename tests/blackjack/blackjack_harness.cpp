@@ -36,14 +36,6 @@ void TestView::seatChanged(int seat) {
         onSeatChanged(seat);
 }
 
-std::int8_t rank_code(const std::string& rank) {
-    static const std::string kRanks = "A23456789TJQK";
-    const auto at = kRanks.find(rank.at(0));
-    if (rank.size() != 1 || at == std::string::npos)
-        throw std::invalid_argument("no such rank: " + rank);
-    return static_cast<std::int8_t>(at);
-}
-
 bool BlackjackHarness::stand_until(const std::function<bool()>& reached, int limit) {
     return tick_until(
         [&] {
@@ -61,9 +53,7 @@ void BlackjackHarness::touch_circle() {
 }
 
 void BlackjackHarness::open_table() {
-    rules.enter_table();
-    view.deliver();
-    answer(kPopupOk);
+    enter_with(kPopupOk);
     if (!tick_until([&] { return t().gameState == BJ_STATE_BETTING; }, 100))
         throw std::runtime_error("the search for players never ended");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/rank_code.h"
 #include "../support/recording_view.h"
 #include "../support/rules_harness.h"
 #include "blackjack/rules/blackjack_rules.h"
@@ -55,5 +56,3 @@ public:
     void bet_and_deal(std::int32_t amount);
     std::int64_t reported_money() const; // the balance of the last doMyMoney, -1 before any
 };
-
-std::int8_t rank_code(const std::string& rank);

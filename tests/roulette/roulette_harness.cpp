@@ -53,9 +53,7 @@ std::int64_t second_drawing(int pocket, std::int64_t from) {
 }
 
 void RouletteHarness::open_table() {
-    rules.enter_table();
-    view.deliver();
-    answer(kRoPopupOk);
+    enter_with(kRoPopupOk);
     if (g().gameState != RO_STATE_BETTING)
         throw std::runtime_error("the class popup's OK did not open betting");
 }

@@ -12,9 +12,7 @@ void SlotTestView::startReel(int reel, int stop) {
 }
 
 void SlotHarness::open_table() {
-    rules.enter_table();
-    view.deliver();
-    answer(kSlotPopupOk);
+    enter_with(kSlotPopupOk);
     if (m().gameState != SLOT_STATE_BETTING)
         throw std::runtime_error("the machine did not open for betting");
 }

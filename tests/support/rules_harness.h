@@ -114,6 +114,12 @@ public:
         rules.popupbtn_touched(button);
         view.deliver();
     }
+    // Enters the table and answers its class popup with `ok`.
+    void enter_with(int ok) {
+        rules.enter_table();
+        view.deliver();
+        answer(ok);
+    }
 
     View view;
     Rules rules{view};

@@ -44,9 +44,7 @@ void VideoPokerHarness::buy(int hand) {
 }
 
 void VideoPokerHarness::open_table() {
-    rules.enter_table();
-    view.deliver();
-    answer(kVpPopupOk);
+    enter_with(kVpPopupOk);
     if (m().gameState != VP_STATE_BETTING)
         throw std::runtime_error("the class popup's OK did not start a game");
     tick();
