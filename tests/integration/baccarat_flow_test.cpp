@@ -78,13 +78,7 @@ struct CoupView {
 class BaccaratVisit : public TableVisit<CoupView> {
 protected:
     static void SetUpTestSuite() {
-        if (kHasBaccarat)
-            play(visitScript(), kTableClock, "coup", kSteps);
-    }
-    void SetUp() override {
-        if (!kHasBaccarat)
-            GTEST_SKIP() << "the baccarat table is not in this build yet";
-        TableVisit::SetUp();
+        play(kHasBaccarat, "the baccarat table is not in this build yet", visitScript(), kTableClock, "coup", kSteps);
     }
 };
 

@@ -108,13 +108,8 @@ long long settlementReturn(const TableView& end, int stake) {
 class BlackjackVisit : public TableVisit<TableView> {
 protected:
     static void SetUpTestSuite() {
-        if (kHasBlackjack)
-            play(visitScript(), kTableClock, "play", kRobotSteps);
-    }
-    void SetUp() override {
-        if (!kHasBlackjack)
-            GTEST_SKIP() << "the blackjack table is not in this build yet";
-        TableVisit::SetUp();
+        play(kHasBlackjack, "the blackjack table is not in this build yet", visitScript(), kTableClock, "play",
+             kRobotSteps);
     }
 
     static int stake() { return dumped("staked.json").userStake; }

@@ -99,13 +99,7 @@ constexpr int kLineRows[5][3] = {{1, 1, 1}, {0, 0, 0}, {2, 2, 2}, {0, 1, 2}, {2,
 class SlotVisit : public TableVisit<MachineView> {
 protected:
     static void SetUpTestSuite() {
-        if (kHasSlot)
-            play(visitScript(), kMachineClock, "play", kRobotSteps);
-    }
-    void SetUp() override {
-        if (!kHasSlot)
-            GTEST_SKIP() << "the slot machine is not in this build yet";
-        TableVisit::SetUp();
+        play(kHasSlot, "the slot machine is not in this build yet", visitScript(), kMachineClock, "play", kRobotSteps);
     }
 
     // The steps at which a spin began (the state left betting for the reels).

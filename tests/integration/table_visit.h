@@ -53,8 +53,13 @@ inline void expect_left_with(const LumaroSandbox& sandbox, const std::string& le
 template <typename View> class TableVisit : public ::testing::Test {
 protected:
     // Runs `script` from the clock `clock` with the day's time file written, then reads the step dumps
-    // run_000 .. of `steps` steps.
-    static void play(const std::string& script, const std::string& clock, const char* run, int steps) {
+    // run_000 .. of `steps` steps. A table not in this build (not `present`) skips every test, saying `absent`.
+    static void play(bool present, const char* absent, const std::string& script, const std::string& clock,
+                     const char* run, int steps) {
+        if (!present) {
+            absent_ = absent;
+            return;
+        }
         sandbox_ = std::make_unique<LumaroSandbox>();
         sandbox_->writeSave("lumaroTime.dat", time_file("1223"));
         outcome_ = sandbox_->run(script, starting_at(clock));
@@ -65,11 +70,16 @@ protected:
         sandbox_.reset();
         steps_.clear();
     }
-    void SetUp() override { ASSERT_EQ(outcome_.status, 0) << outcome_.err; }
+    void SetUp() override {
+        if (absent_)
+            GTEST_SKIP() << absent_;
+        ASSERT_EQ(outcome_.status, 0) << outcome_.err;
+    }
 
     static View dumped(const std::string& file) { return View::of(sandbox_->json(file)); }
 
     inline static std::unique_ptr<LumaroSandbox> sandbox_;
     inline static RunOutcome outcome_;
     inline static std::vector<View> steps_; // the table after each numbered step
+    inline static const char* absent_ = nullptr;
 };
