@@ -57,3 +57,19 @@ void showSeatPlayer(eng::Sprite* panel, const std::string& name, bool defaultPic
     seatPanelName(panel)->setString(name);
     showSeatPicture(panel, defaultPicture, nameIndex);
 }
+
+void syncSeatBubble(eng::Node* parent, eng::Vec2 panelAt, std::int8_t bubble, std::int8_t& shown,
+                    eng::Sprite*& picture) {
+    if (bubble == shown)
+        return;
+    shown = bubble;
+    if (picture) {
+        picture->removeFromParent();
+        picture = nullptr;
+    }
+    if (bubble != 0) {
+        picture = namedSprite("hurry/Hurry" + std::to_string(bubble) + ".webp");
+        picture->setPosition(panelAt + eng::Vec2{0, 50});
+        parent->addChild(picture, 49);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "engine/types.h"
 
+#include <cstdint>
 #include <string>
 
 namespace eng {
@@ -21,3 +22,8 @@ eng::Label* seatPanelName(eng::Sprite* panel);
 void showSeatPicture(eng::Sprite* panel, bool defaultPicture, int nameIndex);
 // A new player on the seat: the name and the picture.
 void showSeatPlayer(eng::Sprite* panel, const std::string& name, bool defaultPicture, int nameIndex);
+
+// The hurry bubble over a seat's panel at `panelAt`: 0 takes it down, n puts up "hurry/Hurry<n>.webp" 50
+// points above the panel (z-order 49 of `parent`). `shown` and `picture` hold what is up now.
+void syncSeatBubble(eng::Node* parent, eng::Vec2 panelAt, std::int8_t bubble, std::int8_t& shown,
+                    eng::Sprite*& picture);

@@ -6,11 +6,11 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
+#include "frame/card_shoe.h"
 #include "frame/seat_panel.h"
 
 namespace {
 
-constexpr int kShuffleTag = 91;
 constexpr int kFlyingChipsZ = 9;
 constexpr int kCardZ = 3;
 // Chips settled after the deal pass between the zones and the dealer under the coup's cards.
@@ -169,20 +169,15 @@ void BaccaratLayer::startShuffleLoop() {
     const Vec2 mouth{right() - 40, cy() + 150};
     m_flyingCard->setVisible(false);
     m_shoeCard->setPosition(mouth);
-    ActionPtr loop = repeatForever(sequence(callFunc([this] {
-                                                if (m_rules.table().gameState == BAC_STATE_RESHUFFLE)
-                                                    playEffect("snd/shuffle.ogg");
-                                            }),
-                                            moveBy(0.1f, {-5, -5}), callFunc([this, mouth] {
-                                                m_shoeCard->setPosition(mouth);
-                                                m_rules.cb_shuffle_ing();
-                                                syncLook();
-                                            })));
-    loop->setTag(kShuffleTag);
-    m_shoeCard->runAction(std::move(loop));
+    startShoeRock(
+        m_shoeCard, mouth, [this] { return m_rules.table().gameState == BAC_STATE_RESHUFFLE; },
+        [this] {
+            m_rules.cb_shuffle_ing();
+            syncLook();
+        });
 }
 
 void BaccaratLayer::stopShuffleLoop() {
-    m_shoeCard->stopActionByTag(kShuffleTag);
+    stopShoeRock(m_shoeCard);
     m_shoeCard->setPosition(right() - 40, cy() + 150);
 }

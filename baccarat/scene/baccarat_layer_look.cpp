@@ -64,19 +64,7 @@ void BaccaratLayer::syncSeats() {
         m_betPlates[s]->setVisible(seated && !boardOpen);
         m_betLabels[s]->setVisible(seated && !boardOpen);
         setLabel(m_betLabels[s], commaNumber(t.look.betLabel[s]));
-        const std::int8_t bubble = t.look.bubble[s];
-        if (bubble == m_bubbleShown[s])
-            continue;
-        m_bubbleShown[s] = bubble;
-        if (m_bubbles[s]) {
-            m_bubbles[s]->removeFromParent();
-            m_bubbles[s] = nullptr;
-        }
-        if (bubble != 0) {
-            m_bubbles[s] = namedSprite("hurry/Hurry" + std::to_string(bubble) + ".webp");
-            m_bubbles[s]->setPosition(panelPlace(s) + eng::Vec2{0, 50});
-            addChild(m_bubbles[s], 49);
-        }
+        syncSeatBubble(this, panelPlace(s), t.look.bubble[s], m_bubbleShown[s], m_bubbles[s]);
     }
     showTotalPlate(m_totalLabel, commaNumber(t.look.betLabel[kBacUserSeat]));
 }

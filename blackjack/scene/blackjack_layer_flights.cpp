@@ -5,12 +5,12 @@
 #include "engine/actions.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "frame/card_shoe.h"
 #include "frame/comma_number.h"
 #include "frame/seat_panel.h"
 
 namespace {
 
-constexpr int kShuffleTag = 91;
 constexpr int kFlyingZ = 9;
 // A card leaves the shoe from under its front (z 8), with the card at the mouth.
 constexpr int kFlyingCardZ = 6;
@@ -207,21 +207,16 @@ void BlackjackLayer::startShuffleLoop() {
     const Vec2 mouth{right() - 40, cy() + 150};
     m_shuffleCard->setPosition(mouth);
     m_shuffleCard->setVisible(true);
-    ActionPtr loop = repeatForever(sequence(callFunc([this] {
-                                                if (m_rules.table().gameState == BJ_STATE_RESHUFFLE)
-                                                    playEffect("snd/shuffle.ogg");
-                                            }),
-                                            moveBy(0.1f, {-5, -5}), callFunc([this, mouth] {
-                                                m_shuffleCard->setPosition(mouth);
-                                                m_rules.cb_shuffle_ing();
-                                                syncLook();
-                                            })));
-    loop->setTag(kShuffleTag);
-    m_shuffleCard->runAction(std::move(loop));
+    startShoeRock(
+        m_shuffleCard, mouth, [this] { return m_rules.table().gameState == BJ_STATE_RESHUFFLE; },
+        [this] {
+            m_rules.cb_shuffle_ing();
+            syncLook();
+        });
 }
 
 void BlackjackLayer::stopShuffleLoop() {
-    m_shuffleCard->stopActionByTag(kShuffleTag);
+    stopShoeRock(m_shuffleCard);
     m_shuffleCard->setVisible(false);
 }
 

@@ -85,19 +85,7 @@ void BlackjackLayer::syncSeats() {
         setLabel(seatPanelMoney(panel), commaNumber(t.others[s].money));
         setLabel(m_stakeLabels[s], commaNumber(t.look.stakeLabel[s]));
         m_stakeLabels[s]->setVisible(t.look.panelShown[s]);
-        const std::int8_t bubble = t.look.bubble[s];
-        if (bubble == m_bubbleShown[s])
-            continue;
-        m_bubbleShown[s] = bubble;
-        if (m_bubbles[s]) {
-            m_bubbles[s]->removeFromParent();
-            m_bubbles[s] = nullptr;
-        }
-        if (bubble != 0) {
-            m_bubbles[s] = namedSprite("hurry/Hurry" + std::to_string(bubble) + ".webp");
-            m_bubbles[s]->setPosition(m_places.panel(s) + eng::Vec2{0, 50});
-            addChild(m_bubbles[s], 49);
-        }
+        syncSeatBubble(this, m_places.panel(s), t.look.bubble[s], m_bubbleShown[s], m_bubbles[s]);
     }
     const int pointer = t.look.turnPointerSeat;
     m_turnPointer->setVisible(pointer >= 0);

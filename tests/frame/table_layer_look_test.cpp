@@ -1,5 +1,6 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "frame/card_shoe.h"
 #include "frame/seat_panel.h"
 #include "frame/table_look.h"
 #include "frame_layer_fixture.h"
@@ -81,6 +82,55 @@ TEST_F(TableLookTest, SeatPanelShowsEachNewPlayerInPlaceOfTheOneBefore) {
         ASSERT_EQ(panel->getChildren().size(), labels + 1) << c.name; // one picture, the last player's
         EXPECT_EQ(panel->getChildren().back()->getName(), c.picture);
     }
+}
+
+TEST_F(TableLookTest, SeatBubbleChangesOnlyWithTheRulesBubble) {
+    eng::Node* table = show(eng::Node::create());
+    std::int8_t shown = 0;
+    eng::Sprite* bubble = nullptr;
+
+    syncSeatBubble(table, {100, 200}, 2, shown, bubble);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->getName(), "hurry/Hurry2.webp");
+    EXPECT_EQ(bubble->getPosition(), (eng::Vec2{100, 250}));
+    EXPECT_EQ(bubble->getParent(), table);
+
+    eng::Sprite* first = bubble;
+    syncSeatBubble(table, {100, 200}, 2, shown, bubble);
+    EXPECT_EQ(bubble, first);
+
+    syncSeatBubble(table, {100, 200}, 1, shown, bubble);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->getName(), "hurry/Hurry1.webp");
+    EXPECT_EQ(table->getChildren().size(), 1u);
+
+    syncSeatBubble(table, {100, 200}, 0, shown, bubble);
+    EXPECT_EQ(bubble, nullptr);
+    EXPECT_TRUE(table->getChildren().empty());
+}
+
+TEST_F(TableLookTest, ShoeRockStepsEveryTenthOfASecondBackAtTheMouthUntilStopped) {
+    eng::Sprite* card = show(eng::Sprite::create("common/ChipWin0.webp"));
+    const eng::Vec2 mouth{300, 500};
+    card->setPosition(mouth);
+    int steps = 0;
+    eng::Vec2 atStep;
+    startShoeRock(
+        card, mouth, [] { return false; },
+        [&] {
+            ++steps;
+            atStep = card->getPosition();
+        });
+
+    seconds(1.0f);
+    EXPECT_GE(steps, 9);
+    EXPECT_LE(steps, 11);
+    EXPECT_EQ(atStep, mouth);
+
+    stopShoeRock(card);
+    const int stoppedAt = steps;
+    seconds(0.5f);
+    EXPECT_EQ(steps, stoppedAt);
 }
 
 } // namespace
