@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/table_view.h"
+#include "table/card_table_view.h"
 
 #include <cstdint>
 
@@ -35,20 +35,10 @@ struct BaccaratChipFlight {
 
 // The screen as the baccarat rules see it. The scene implements it with engine actions and the casino frame;
 // tests and the simulator implement it with flights that land at once or after a few ticks.
-class BaccaratView : public TableView {
+class BaccaratView : public CardTableView {
 public:
     virtual void flyCard(const BaccaratCardFlight& flight) = 0;
     virtual void flyChips(const BaccaratChipFlight& flight) = 0;
-    virtual void moveHistoryBoard(bool open) = 0; // slides it; cb_historyMove_done at the end
-    virtual void startShuffleLoop() = 0;          // cb_shuffle_ing every 0.1 s until stopShuffleLoop
-    virtual void stopShuffleLoop() = 0;
+    virtual void moveHistoryBoard(bool open) = 0;              // slides it; cb_historyMove_done at the end
     virtual void prepareCards(const std::int8_t codes[6]) = 0; // the coup's six hidden card faces
-    virtual void seatChanged(int seat) = 0;                    // a new computer player: name, picture, money
-
-    virtual void stopSounds() = 0;
-
-    // The casino frame, beyond what every table shares.
-    virtual void hideMessageBar() = 0;
-    virtual void enableChipRack(bool enable) = 0;
-    virtual void rebuildDealer() = 0;
 };

@@ -52,7 +52,6 @@ void InstantBaccaratView::deliver() {
 void InstantBaccaratView::advance() {
     pending_.countDown();
     deliver();
-    if (shuffleRunning)
-        rules_->cb_shuffle_ing();
+    shuffle_step();
     deliver();
 }

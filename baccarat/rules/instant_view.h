@@ -2,34 +2,24 @@
 
 #include "baccarat/rules/baccarat_rules.h"
 #include "table/due_reports.h"
-#include "table/instant_table_view.h"
+#include "table/instant_card_table_view.h"
 
 // A view without pictures for tests and simulations: every flight lands once the call that started it has
 // returned (deliver), or after a fixed number of ticks (advance); the frame's popups only set ex_cPopupType.
-class InstantBaccaratView : public InstantTableView<BaccaratView, BaccaratRules, kBacPopupClassSelect, false> {
+class InstantBaccaratView : public InstantCardTableView<BaccaratView, BaccaratRules, kBacPopupClassSelect> {
 public:
     int landingTicks = 0;
 
     void flyCard(const BaccaratCardFlight& flight) override;
     void flyChips(const BaccaratChipFlight& flight) override;
     void moveHistoryBoard(bool open) override;
-    void startShuffleLoop() override { shuffleRunning = true; }
-    void stopShuffleLoop() override { shuffleRunning = false; }
     void prepareCards(const std::int8_t*) override {}
-    void seatChanged(int) override {}
-    void stopSounds() override {}
-    void hideMessageBar() override {}
-    void enableChipRack(bool enable) override { rackEnabled = enable; }
-    void rebuildDealer() override {}
 
     // Delivers every landing that is due, including those the landings start.
     void deliver();
     // One tick: flights waiting for ticks count down and land when due; the shuffle loop takes a step.
     void advance();
     bool idle() const { return pending_.empty(); }
-
-    bool rackEnabled = false;
-    bool shuffleRunning = false;
 
 protected:
     // Called for each chip flight as it lands at its end, before the rules hear of it.

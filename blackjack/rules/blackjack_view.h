@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/table_view.h"
+#include "table/card_table_view.h"
 
 #include <cstdint>
 
@@ -44,25 +44,15 @@ struct ChipFlight {
 // The screen as the blackjack rules see it. The scene implements it with engine actions and the casino frame;
 // tests implement it with flights that land at once or after a few ticks. Everything else the table shows
 // is in BlackjackLook, which the scene mirrors.
-class BlackjackView : public TableView {
+class BlackjackView : public CardTableView {
 public:
     // Flights and animations that report back.
     virtual void flyCard(const CardFlight& flight) = 0;
     virtual void flyChips(const ChipFlight& flight) = 0;
-    virtual void peekHoleCard() = 0;     // lifts the hole card and puts it back, then cb_cardHiddenView_done
-    virtual void startShuffleLoop() = 0; // cb_shuffle_ing every 0.1 s until stopShuffleLoop
-    virtual void stopShuffleLoop() = 0;
+    virtual void peekHoleCard() = 0; // lifts the hole card and puts it back, then cb_cardHiddenView_done
 
     // Card pictures.
     virtual void removeAllCards() = 0;                             // every card sprite of the last game
     virtual void hideAllCards() = 0;                               // before a reshuffle
     virtual void moveSplitCard(int place, int seat, int hand) = 0; // the split card onto the new hand
-    virtual void seatChanged(int seat) = 0;                        // a new computer player: name, picture, money
-
-    virtual void stopSounds() = 0;
-
-    // The casino frame, beyond what every table shares.
-    virtual void hideMessageBar() = 0;
-    virtual void enableChipRack(bool enable) = 0;
-    virtual void rebuildDealer() = 0; // the dealer picture of the grade
 };

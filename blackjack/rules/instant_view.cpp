@@ -61,7 +61,6 @@ void InstantBlackjackView::deliver() {
 void InstantBlackjackView::advance() {
     pending_.countDown();
     deliver();
-    if (shuffleRunning)
-        rules_->cb_shuffle_ing();
+    shuffle_step();
     deliver();
 }
