@@ -1,6 +1,7 @@
 #include "frame/screen_pieces.h"
 
 #include "engine/actions.h"
+#include "engine/label.h"
 #include "engine/sprite.h"
 #include "state/grades.h"
 
@@ -14,6 +15,18 @@ eng::Sprite* namedSprite(const std::string& picture) {
     eng::Sprite* sprite = eng::Sprite::create(picture);
     sprite->setName(picture);
     return sprite;
+}
+
+void addPictures(eng::Node* parent, std::span<const PlacedPicture> pictures) {
+    for (const PlacedPicture& p : pictures) {
+        eng::Sprite* sprite = namedSprite(p.name);
+        sprite->setPosition(p.at);
+        parent->addChild(sprite, p.z);
+    }
+}
+
+eng::Label* textLabel(float size) {
+    return eng::Label::createWithTTF("", "fonts/arial.ttf", size);
 }
 
 eng::MenuItemImage* makeButton(const std::string& picture, int tag, eng::MenuCallback callback) {

@@ -2,9 +2,11 @@
 
 #include "engine/menu.h"
 
+#include <span>
 #include <string>
 
 namespace eng {
+class Label;
 class NineSlice;
 class Node;
 class Scene;
@@ -18,6 +20,18 @@ eng::Scene* sceneWith(eng::Node* layer);
 
 // A sprite of a picture, named after it (the harness dump and the tests read the name).
 eng::Sprite* namedSprite(const std::string& picture);
+
+// A picture of a screen's fixed background: its name, place and z-order.
+struct PlacedPicture {
+    const char* name;
+    eng::Vec2 at;
+    int z;
+};
+// Adds each picture, named after it, to `parent`, in this order.
+void addPictures(eng::Node* parent, std::span<const PlacedPicture> pictures);
+
+// An empty label in the screens' font, `size` points high.
+eng::Label* textLabel(float size);
 
 // A button of a picture with a grey-tinted copy as its pressed look, named after the picture.
 eng::MenuItemImage* makeButton(const std::string& picture, int tag, eng::MenuCallback callback);

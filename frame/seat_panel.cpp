@@ -13,10 +13,6 @@ constexpr int kMoneyTag = 1;
 constexpr int kNameTag = 2;
 constexpr int kPictureTag = 3;
 
-eng::Label* textLabel(float size) {
-    return eng::Label::createWithTTF("", "fonts/arial.ttf", size);
-}
-
 } // namespace
 
 eng::Sprite* addSeatPanel(eng::Node* parent, eng::Vec2 at, bool visible) {

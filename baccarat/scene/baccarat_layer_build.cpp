@@ -15,19 +15,10 @@ constexpr const char* kCellPictures[3] = {"baccarat/HistoryPlayer.webp", "baccar
 
 constexpr float kWinBurstScale = 0.75f;
 
-eng::Label* textLabel(float size) {
-    return eng::Label::createWithTTF("", "fonts/arial.ttf", size);
-}
-
 } // namespace
 
 void BaccaratLayer::buildTable() {
-    struct Picture {
-        const char* name;
-        eng::Vec2 at;
-        int z;
-    };
-    const Picture pictures[] = {
+    const PlacedPicture pictures[] = {
         {"blackjack_table/Table.webp", {cx(), cy() - 51.5f}, 0},
         {"baccarat/BettingZone.webp", {cx(), cy() - 10}, 1},
         {"baccarat/TablePlayer.webp", {cx() - 80, cy() + 142}, 1},
@@ -37,11 +28,7 @@ void BaccaratLayer::buildTable() {
         {"common/Bet.webp", {left() + 82, bottom() + 163}, 8},
         {"common/Total.webp", {cx() + 60, bottom() + 163}, 8},
     };
-    for (const Picture& p : pictures) {
-        eng::Sprite* sprite = namedSprite(p.name);
-        sprite->setPosition(p.at);
-        addChild(sprite, p.z);
-    }
+    addPictures(this, pictures);
     rebuildDealer();
 
     // The count ends at its place, so the card waiting at the shoe mouth never covers its digits.

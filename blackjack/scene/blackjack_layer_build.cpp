@@ -34,19 +34,10 @@ constexpr float kTotalFieldX = 90;
 // on the screen.
 constexpr float kResultScale = 0.8f;
 
-eng::Label* textLabel(float size) {
-    return eng::Label::createWithTTF("", "fonts/arial.ttf", size);
-}
-
 } // namespace
 
 void BlackjackLayer::buildTable() {
-    struct Picture {
-        const char* name;
-        eng::Vec2 at;
-        int z;
-    };
-    const Picture pictures[] = {
+    const PlacedPicture pictures[] = {
         {"blackjack_table/Table.webp", {cx(), cy() - 51.5f}, 0},
         {"roulette/BgCommand.webp", {cx(), bottom() + 93.5f}, 1},
         {"blackjack_table/WaterMark.webp", {cx(), cy() + 76}, 1},
@@ -55,11 +46,7 @@ void BlackjackLayer::buildTable() {
         {"common/Bet.webp", {left() + 82, bottom() + 163}, 2},
         {"common/Total.webp", {cx() + 60, bottom() + 163}, 2},
     };
-    for (const Picture& p : pictures) {
-        eng::Sprite* sprite = namedSprite(p.name);
-        sprite->setPosition(p.at);
-        addChild(sprite, p.z);
-    }
+    addPictures(this, pictures);
 
     m_shoeCard = namedSprite("blackjack_table/CardShoe3.webp");
     m_shoeCard->setPosition(right() - 40, cy() + 150);
