@@ -123,7 +123,7 @@ void SdlRenderer::drawQuad(Texture* texture, const Vec2 corners[4], const Vec2 u
                        surface->pitch,
                        texture->isOpaque(),
                        texture->isUniform(),
-                       texture->opaqueAreas()};
+                       texture->texelAreas()};
     Vec2 px[4];
     toPixels(corners, px);
     canvas_.drawQuad(source, px, uv, color, additive ? Blend::Additive : Blend::Normal);

@@ -55,9 +55,12 @@ inline long long roundHalfAway(double x) {
 constexpr int GatherRun = 128;
 
 // Drawings that replace fewer pixels than this are not worth checking the others against; a flush keeps
-// at most MaxHiding of the rectangles that do.
+// at most MaxHiding of the rectangles that do, and besides them at most MaxLargeHiding of those that replace
+// LargeHidingArea pixels or more (a full-screen picture, a popup's panel), so that none of those is left out.
 constexpr long long MinHidingArea = 2048;
+constexpr long long LargeHidingArea = 48000;
 constexpr int MaxHiding = 16;
+constexpr int MaxLargeHiding = 8;
 
 // The texels a quad may sample: inside the quad's own texel rectangle (so that a neighbouring frame of an
 // atlas never bleeds in) and inside the picture. Bounds inclusive.
@@ -102,10 +105,10 @@ struct SoftwareCanvas::Span {
     double s, t, ds, dt;
 };
 
-int OpaqueAreas::opaqueInset(const PixelSource& src, int x0, int y0, int x1, int y1) {
+TexelAreas::Facts TexelAreas::facts(const PixelSource& src, int x0, int y0, int x1, int y1) {
     for (const Answer& a : answers_) {
         if (a.x0 == x0 && a.y0 == y0 && a.x1 == x1 && a.y1 == y1) {
-            return a.inset;
+            return a.facts;
         }
     }
     auto opaque = [&src](int ax, int ay, int bx, int by) { // texels ax..bx, ay..by
@@ -119,30 +122,43 @@ int OpaqueAreas::opaqueInset(const PixelSource& src, int x0, int y0, int x1, int
         }
         return true;
     };
+    Facts facts{};
     // From the innermost rectangle outwards, one ring of texels at a time, while every texel is opaque.
-    int inset = std::min(x1 - x0, y1 - y0) / 2;
-    if (!opaque(x0 + inset, y0 + inset, x1 - inset, y1 - inset)) {
-        inset = -1;
+    facts.opaqueInset = std::min(x1 - x0, y1 - y0) / 2;
+    const int mid = facts.opaqueInset;
+    if (!opaque(x0 + mid, y0 + mid, x1 - mid, y1 - mid)) {
+        facts.opaqueInset = -1;
     } else {
-        while (inset > 0) {
-            const int k = inset - 1;
+        while (facts.opaqueInset > 0) {
+            const int k = facts.opaqueInset - 1;
             const bool ring = opaque(x0 + k, y0 + k, x1 - k, y0 + k) && opaque(x0 + k, y1 - k, x1 - k, y1 - k) &&
                               opaque(x0 + k, y0 + k, x0 + k, y1 - k) && opaque(x1 - k, y0 + k, x1 - k, y1 - k);
             if (!ring) {
                 break;
             }
-            inset = k;
+            facts.opaqueInset = k;
+        }
+    }
+    const std::uint8_t* first = src.pixels + std::size_t(y0) * src.pitch + std::size_t(x0) * 4;
+    facts.uniform = true;
+    for (int y = y0; y <= y1 && facts.uniform; ++y) {
+        const std::uint8_t* row = src.pixels + std::size_t(y) * src.pitch;
+        for (int x = x0; x <= x1; ++x) {
+            if (std::memcmp(row + std::size_t(x) * 4, first, 4) != 0) {
+                facts.uniform = false;
+                break;
+            }
         }
     }
     constexpr std::size_t Remembered = 32;
-    const Answer answer{x0, y0, x1, y1, inset};
+    const Answer answer{x0, y0, x1, y1, facts};
     if (answers_.size() < Remembered) {
         answers_.push_back(answer);
     } else {
         answers_[next_] = answer;
         next_ = (next_ + 1) % Remembered;
     }
-    return inset;
+    return facts;
 }
 
 SoftwareCanvas::SoftwareCanvas(int width, int height)
@@ -198,21 +214,29 @@ void SoftwareCanvas::flush() {
     // Back to front: each drawing learns the rectangles that the drawings above it replace.
     hiding_.clear();
     hiddenBy_.resize(drawings_.size());
+    int small = 0, large = 0;
     for (std::size_t i = drawings_.size(); i-- > 0;) {
         hiddenBy_[i] = int(hiding_.size());
         PixelBox r;
-        if (hiding_.size() < std::size_t(MaxHiding) && hides(drawings_[i], r)) {
-            hiding_.push_back(r);
+        if ((small < MaxHiding || large < MaxLargeHiding) && hides(drawings_[i], r)) {
+            int& kept = std::int64_t(r.x1 - r.x0) * (r.y1 - r.y0) >= LargeHidingArea ? large : small;
+            if (kept < (&kept == &large ? MaxLargeHiding : MaxHiding)) {
+                hiding_.push_back(r);
+                ++kept;
+            }
         }
     }
-    if (clearPending_) {
+    const bool frameHidden = std::any_of(hiding_.begin(), hiding_.end(), [this](const PixelBox& r) {
+        return r.x0 <= 0 && r.y0 <= 0 && r.x1 >= width_ && r.y1 >= height_;
+    });
+    if (clearPending_ && !frameHidden) {
         for (int y = 0; y < height_; ++y) {
             std::uint32_t* row = pixels_.data() + std::size_t(y) * width_;
             visibleParts(y, 0, width_, hiding_.data(), int(hiding_.size()),
                          [&](int a, int b) { std::fill(row + a, row + b, clearColour_); });
         }
-        clearPending_ = false;
     }
+    clearPending_ = false;
     for (std::size_t i = 0; i < drawings_.size(); ++i) {
         draw(drawings_[i], hiding_.data(), hiddenBy_[i]);
     }
@@ -256,7 +280,7 @@ bool SoftwareCanvas::hides(const Drawing& d, PixelBox& out) {
     }
     const TexelBounds b = texelBounds(src, d.uv);
     const int inset =
-        src.opaqueAreas == nullptr ? -1 : src.opaqueAreas->opaqueInset(src, b.uMin, b.vMin, b.uMax, b.vMax);
+        src.texelAreas == nullptr ? -1 : src.texelAreas->facts(src, b.uMin, b.vMin, b.uMax, b.vMax).opaqueInset;
     if (inset <= 0) {
         return inset == 0; // every texel it samples is opaque, or no middle of it is
     }
@@ -295,7 +319,7 @@ bool SoftwareCanvas::hides(const Drawing& d, PixelBox& out) {
 
 void SoftwareCanvas::draw(const Drawing& d, const PixelBox* hidden, int n) {
     // Only the rectangles that meet the drawing's bounds matter to it; one that holds them all hides it.
-    PixelBox near[MaxHiding];
+    PixelBox near[MaxHiding + MaxLargeHiding];
     int count = 0;
     const Vec2* q = d.corners;
     const double minX = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), maxX = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
@@ -426,9 +450,20 @@ void SoftwareCanvas::drawPicture(const Drawing& d, const PixelBox* hidden, int n
     const TexelBounds bounds = texelBounds(src, uv);
     const int uMin = bounds.uMin, uMax = bounds.uMax, vMin = bounds.vMin, vMax = bounds.vMax;
     bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
-    if (src.uniform && d.blend == Blend::Normal) {
+    // A large quad whose texels are all one colour draws as a fill, and one whose texels are all opaque as a
+    // copy: the same pixels.
+    bool uniform = src.uniform, opaque = src.opaque;
+    const Vec2* q = d.corners;
+    const double area =
+        std::fabs((q[1].x - q[0].x) * double(q[3].y - q[0].y) - (q[1].y - q[0].y) * double(q[3].x - q[0].x));
+    if (!uniform && src.texelAreas != nullptr && area >= double(MinHidingArea)) {
+        const TexelAreas::Facts facts = src.texelAreas->facts(src, uMin, vMin, uMax, vMax);
+        uniform = facts.uniform;
+        opaque = opaque || facts.opaqueInset == 0;
+    }
+    if (uniform && d.blend == Blend::Normal) {
         // One colour everywhere: a plain fill of the shaded texel gives the same pixels.
-        std::uint32_t texel = load(src.pixels);
+        std::uint32_t texel = load(src.pixels + std::size_t(vMin) * src.pitch + std::size_t(uMin) * 4);
         if (!plain) {
             texel = tint(texel, color);
         }
@@ -442,7 +477,7 @@ void SoftwareCanvas::drawPicture(const Drawing& d, const PixelBox* hidden, int n
         return;
     }
     Mode mode = d.blend == Blend::Additive ? Mode::TintAdd
-                : plain                    ? (src.opaque ? Mode::Copy : Mode::Over)
+                : plain                    ? (opaque ? Mode::Copy : Mode::Over)
                                            : Mode::TintOver;
 
     auto spans = [&](auto modeTag) {

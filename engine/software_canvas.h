@@ -9,18 +9,23 @@ namespace eng {
 
 struct PixelSource;
 
-// Finds the opaque middle of a rectangle of a picture's texels, remembering its recent answers. The owner
-// of a picture's pixels keeps one beside them and never changes the pixels afterwards.
-class OpaqueAreas {
+// What rectangles of a picture's texels are like (how far in they are opaque, whether they are one colour),
+// found once and remembered. The owner of a picture's pixels keeps one beside them and never changes the
+// pixels afterwards.
+class TexelAreas {
 public:
-    // Texel bounds inclusive, inside the picture. The smallest inset from all four sides that leaves only
-    // opaque texels (0: the whole rectangle is opaque), or -1 when not even its middle is.
-    int opaqueInset(const PixelSource& source, int x0, int y0, int x1, int y1);
+    struct Facts {
+        int opaqueInset; // the smallest inset from all four sides that leaves only opaque texels (0: all of them
+                         // are), or -1 when not even the middle is
+        bool uniform;    // every texel the same
+    };
+    // Texel bounds inclusive, inside the picture.
+    Facts facts(const PixelSource& source, int x0, int y0, int x1, int y1);
 
 private:
     struct Answer {
         int x0, y0, x1, y1;
-        int inset;
+        Facts facts;
     };
     std::vector<Answer> answers_;
     std::size_t next_ = 0; // the answer the next new one replaces once the memory is full
@@ -32,9 +37,9 @@ struct PixelSource {
     int width = 0;
     int height = 0;
     int pitch = 0;
-    bool opaque = false;                // every alpha is 255
-    bool uniform = false;               // every pixel is the same
-    OpaqueAreas* opaqueAreas = nullptr; // the picture's memory of opaque rectangles, if it keeps one
+    bool opaque = false;              // every alpha is 255
+    bool uniform = false;             // every pixel is the same
+    TexelAreas* texelAreas = nullptr; // the picture's memory of what its parts are like, if it keeps one
 };
 
 enum class Blend { Normal, Additive };

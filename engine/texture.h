@@ -28,8 +28,8 @@ public:
     bool isOpaque() const { return opaque_; }
     // True when every pixel has the same colour and alpha (drawn as a plain fill).
     bool isUniform() const { return uniform_; }
-    // The renderer's memory of which parts of the picture are opaque; engine internal.
-    OpaqueAreas* opaqueAreas() const { return &opaqueAreas_; }
+    // The renderer's memory of what parts of the picture are like; engine internal.
+    TexelAreas* texelAreas() const { return &texelAreas_; }
 
     // Decodes PNG / WebP / JPEG bytes; nullptr (and one log line) when they are not a picture.
     static Texture* createFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& nameForLog);
@@ -46,7 +46,7 @@ private:
     bool placeholder_;
     bool opaque_ = false;
     bool uniform_ = false;
-    mutable OpaqueAreas opaqueAreas_;
+    mutable TexelAreas texelAreas_;
     friend class TextureCache;
 };
 

@@ -277,14 +277,15 @@ INSTANTIATE_TEST_SUITE_P(Pictures, CanvasClear,
 
 } // namespace
 
-// Drawings collected until the pixels are needed leave out what a later opaque rectangle replaces: the
-// frame is the same as drawing every quad at once, whatever lies above what.
+// Drawings collected until the pixels are needed leave out what a later opaque rectangle replaces, and draw
+// one-colour or opaque parts of pictures as fills and copies: the frame is the same as drawing every quad at
+// once texel by texel, whatever lies above what.
 class CanvasHiding : public ::testing::TestWithParam<int> {};
 
 TEST_P(CanvasHiding, CollectedDrawingsGiveTheSamePixelsAsDrawingEachAtOnce) {
     // Pictures: opaque; opaque but for a transparent border (a panel whose middle may be stretched); one
     // colour; translucent throughout; opaque but for rounded corners; opaque with one translucent texel in
-    // the middle.
+    // the middle; one colour inside a border of other colours.
     auto make = [](int w, int h, auto texel) {
         Picture p{w, h, std::vector<std::uint8_t>(std::size_t(w) * h * 4)};
         for (int y = 0; y < h; ++y) {
@@ -315,10 +316,18 @@ TEST_P(CanvasHiding, CollectedDrawingsGiveTheSamePixelsAsDrawingEachAtOnce) {
     pictures.push_back(make(20, 20, [](int x, int y) {
         return Texel{std::uint8_t(x * 11), std::uint8_t(y * 3), 180, std::uint8_t(x == 10 && y == 10 ? 254 : 255)};
     }));
-    std::vector<OpaqueAreas> areas(pictures.size());
-    auto source = [&](std::size_t i) {
+    pictures.push_back(make(30, 30, [](int x, int y) { // one colour inside a border of others (a panel)
+        const bool border = x < 3 || y < 3 || x >= 27 || y >= 27;
+        return border ? Texel{std::uint8_t(x * 9), 90, std::uint8_t(y * 8), std::uint8_t(x < 1 ? 0 : 255)}
+                      : Texel{20, 110, 60, 255};
+    }));
+    std::vector<TexelAreas> areas(pictures.size());
+    SoftwareCanvas collected(96, 80), atOnce(96, 80);
+    // The canvas drawn at once reads the pictures texel by texel, without what their parts are known to be
+    // like (so neither hiding nor the fill and copy shortcuts for one-colour or opaque parts).
+    auto source = [&](std::size_t i, const SoftwareCanvas* canvas) {
         PixelSource s = pictures[i].source(i == 2);
-        s.opaqueAreas = &areas[i];
+        s.texelAreas = canvas == &collected ? &areas[i] : nullptr;
         return s;
     };
 
@@ -327,7 +336,6 @@ TEST_P(CanvasHiding, CollectedDrawingsGiveTheSamePixelsAsDrawingEachAtOnce) {
         state ^= state << 13, state ^= state >> 17, state ^= state << 5;
         return int(state % std::uint32_t(n));
     };
-    SoftwareCanvas collected(96, 80), atOnce(96, 80);
     for (SoftwareCanvas* canvas : {&collected, &atOnce}) {
         canvas->clear({255, 0, 0, 255});
         canvas->fillQuad(std::array<Vec2, 4>{Vec2{0, 80}, {96, 80}, {96, 0}, {0, 0}}.data(), {0, 255, 0, 255});
@@ -366,7 +374,7 @@ TEST_P(CanvasHiding, CollectedDrawingsGiveTheSamePixelsAsDrawingEachAtOnce) {
             if (fill) {
                 canvas->fillQuad(corners, fillColour);
             } else {
-                canvas->drawQuad(source(which), corners, uv, tint, blend);
+                canvas->drawQuad(source(which, canvas), corners, uv, tint, blend);
             }
             canvas->resetClip();
         }
