@@ -111,34 +111,46 @@ TexelAreas::Facts TexelAreas::facts(const PixelSource& src, int x0, int y0, int 
             return a.facts;
         }
     }
-    auto opaque = [&src](int ax, int ay, int bx, int by) { // texels ax..bx, ay..by
+    auto notOpaque = [&src](int ax, int ay, int bx, int by) { // how many of texels ax..bx, ay..by
+        int count = 0;
         for (int y = ay; y <= by; ++y) {
             const std::uint8_t* row = src.pixels + std::size_t(y) * src.pitch;
             for (int x = ax; x <= bx; ++x) {
-                if (row[std::size_t(x) * 4 + 3] != 255) {
-                    return false;
-                }
+                count += row[std::size_t(x) * 4 + 3] != 255 ? 1 : 0;
             }
         }
-        return true;
+        return count;
     };
     Facts facts{};
-    // From the innermost rectangle outwards, one ring of texels at a time, while every texel is opaque.
-    facts.opaqueInset = std::min(x1 - x0, y1 - y0) / 2;
-    const int mid = facts.opaqueInset;
-    if (!opaque(x0 + mid, y0 + mid, x1 - mid, y1 - mid)) {
-        facts.opaqueInset = -1;
-    } else {
-        while (facts.opaqueInset > 0) {
-            const int k = facts.opaqueInset - 1;
-            const bool ring = opaque(x0 + k, y0 + k, x1 - k, y0 + k) && opaque(x0 + k, y1 - k, x1 - k, y1 - k) &&
-                              opaque(x0 + k, y0 + k, x0 + k, y1 - k) && opaque(x1 - k, y0 + k, x1 - k, y1 - k);
-            if (!ring) {
-                break;
-            }
-            facts.opaqueInset = k;
+    // From the outside in, the side with the most texels that are not opaque moves in by one, until all four
+    // sides are opaque (past a panel's rounded corners, a ribbon across its top). A picture whose very middle
+    // is not opaque has no opaque middle.
+    int l = x0, t = y0, r = x1, b = y1;
+    const int mx = x0 + (x1 - x0) / 2, my = y0 + (y1 - y0) / 2;
+    bool found = notOpaque(mx, my, mx, my) == 0;
+    while (found) {
+        const int top = notOpaque(l, t, r, t), bottom = notOpaque(l, b, r, b);
+        const int left = notOpaque(l, t, l, b), right = notOpaque(r, t, r, b);
+        const int most = std::max({top, bottom, left, right});
+        if (most == 0) {
+            break;
         }
+        if (top == most) {
+            ++t;
+        } else if (bottom == most) {
+            --b;
+        } else if (left == most) {
+            ++l;
+        } else {
+            --r;
+        }
+        found = l <= r && t <= b;
     }
+    // The trimming looked at the sides only: what they enclose must be opaque too.
+    found = found && notOpaque(l, t, r, b) == 0;
+    facts.allOpaque = found && l == x0 && t == y0 && r == x1 && b == y1;
+    facts.opaqueMiddle = found;
+    facts.middle = {l, t, r, b};
     const std::uint8_t* first = src.pixels + std::size_t(y0) * src.pitch + std::size_t(x0) * 4;
     facts.uniform = true;
     for (int y = y0; y <= y1 && facts.uniform; ++y) {
@@ -279,10 +291,12 @@ bool SoftwareCanvas::hides(const Drawing& d, PixelBox& out) {
         return src.pixels[3] == 255;
     }
     const TexelBounds b = texelBounds(src, d.uv);
-    const int inset =
-        src.texelAreas == nullptr ? -1 : src.texelAreas->facts(src, b.uMin, b.vMin, b.uMax, b.vMax).opaqueInset;
-    if (inset <= 0) {
-        return inset == 0; // every texel it samples is opaque, or no middle of it is
+    if (src.texelAreas == nullptr) {
+        return false;
+    }
+    const TexelAreas::Facts facts = src.texelAreas->facts(src, b.uMin, b.vMin, b.uMax, b.vMax);
+    if (facts.allOpaque || !facts.opaqueMiddle) {
+        return facts.allOpaque; // every texel it samples is opaque, or no middle of it is
     }
     // Only the pixels that sample the opaque middle: the texel along x follows the pixel's x alone and
     // along y its y alone (an upright picture), linearly. A pixel counts when its centre maps a quarter texel
@@ -306,10 +320,9 @@ bool SoftwareCanvas::hides(const Drawing& d, PixelBox& out) {
     };
     constexpr double Margin = 0.25;
     PixelBox middle = out;
-    if (!inside(q[0].x, q[1].x, uv[0].x, uv[1].x, b.uMin + inset + Margin, b.uMax - inset + 1 - Margin, middle.x0,
-                middle.x1) ||
-        !inside(q[0].y, q[3].y, uv[0].y, uv[3].y, b.vMin + inset + Margin, b.vMax - inset + 1 - Margin, middle.y0,
-                middle.y1) ||
+    const PixelBox& m = facts.middle; // texel bounds inclusive
+    if (!inside(q[0].x, q[1].x, uv[0].x, uv[1].x, m.x0 + Margin, m.x1 + 1 - Margin, middle.x0, middle.x1) ||
+        !inside(q[0].y, q[3].y, uv[0].y, uv[3].y, m.y0 + Margin, m.y1 + 1 - Margin, middle.y0, middle.y1) ||
         std::int64_t(middle.x1 - middle.x0) * (middle.y1 - middle.y0) < MinHidingArea) {
         return false;
     }
@@ -459,7 +472,7 @@ void SoftwareCanvas::drawPicture(const Drawing& d, const PixelBox* hidden, int n
     if (!uniform && src.texelAreas != nullptr && area >= double(MinHidingArea)) {
         const TexelAreas::Facts facts = src.texelAreas->facts(src, uMin, vMin, uMax, vMax);
         uniform = facts.uniform;
-        opaque = opaque || facts.opaqueInset == 0;
+        opaque = opaque || facts.allOpaque;
     }
     if (uniform && d.blend == Blend::Normal) {
         // One colour everywhere: a plain fill of the shaded texel gives the same pixels.

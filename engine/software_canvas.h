@@ -7,6 +7,11 @@
 
 namespace eng {
 
+// A rectangle of pixels: x0 <= x < x1, y0 <= y < y1.
+struct PixelBox {
+    int x0, y0, x1, y1;
+};
+
 struct PixelSource;
 
 // What rectangles of a picture's texels are like (how far in they are opaque, whether they are one colour),
@@ -15,9 +20,10 @@ struct PixelSource;
 class TexelAreas {
 public:
     struct Facts {
-        int opaqueInset; // the smallest inset from all four sides that leaves only opaque texels (0: all of them
-                         // are), or -1 when not even the middle is
-        bool uniform;    // every texel the same
+        bool allOpaque;    // every texel opaque
+        bool opaqueMiddle; // a rectangle of opaque texels around the middle...
+        PixelBox middle;   // ...here (texel bounds inclusive), found by trimming whatever side is least opaque
+        bool uniform;      // every texel the same
     };
     // Texel bounds inclusive, inside the picture.
     Facts facts(const PixelSource& source, int x0, int y0, int x1, int y1);
@@ -43,11 +49,6 @@ struct PixelSource {
 };
 
 enum class Blend { Normal, Additive };
-
-// A rectangle of pixels: x0 <= x < x1, y0 <= y < y1.
-struct PixelBox {
-    int x0, y0, x1, y1;
-};
 
 // An RGBA8 frame drawn by our own rasteriser: parallelogram quads with affine texture mapping, nearest
 // sampling, colour modulation, alpha or additive blending and a clip rectangle. The same code draws the
