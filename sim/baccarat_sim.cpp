@@ -1,5 +1,6 @@
 #include "baccarat/rules/baccarat_odds.h"
 #include "baccarat/rules/baccarat_simulation.h"
+#include "sim/sim_command.h"
 #include "sim/sim_registry.h"
 #include "sim/sim_report.h"
 
@@ -143,11 +144,10 @@ int zone_named(const std::string& name) {
 }
 
 const SimTable::Setup kSetup = [](CLI::App& cmd) {
-    struct Options {
-        bool exact = false, json = false;
-        std::int64_t coups = 0, soak = 0, unit = 1000;
+    struct Options : SimSoakOptions {
+        bool exact = false;
+        std::int64_t coups = 0, unit = 1000;
         std::string zone = "banker";
-        unsigned seed = 1;
     };
     auto o = std::make_shared<Options>();
     cmd.add_flag("--exact", o->exact, "Banker, Player and Tie chances of a full shoe and each bet's return");
@@ -156,22 +156,12 @@ const SimTable::Setup kSetup = [](CLI::App& cmd) {
         ->check(CLI::IsMember({"player", "banker", "tie"}));
     cmd.add_option("--unit", o->unit, "the user's bet in chips")
         ->check(CLI::Range(std::int64_t{10}, std::int64_t{50000}));
-    cmd.add_option("--soak", o->soak, "coups of random play, checking every chip after every coup")
-        ->check(CLI::PositiveNumber);
-    cmd.add_option("--seed", o->seed, "start of the table's clock and of the random choices");
-    cmd.add_flag("--json", o->json, "print the figures as JSON");
+    add_soak_options(cmd, *o, "coups of random play, checking every chip after every coup",
+                     "start of the table's clock and of the random choices");
     cmd.callback([o] {
-        int status = 0;
-        if (o->exact)
-            status = run_exact(o->unit, o->json);
-        if (status == 0 && o->coups > 0)
-            status = run_coups(o->coups, zone_named(o->zone), o->unit, o->seed, o->json);
-        if (status == 0 && o->soak > 0)
-            status = run_soak(o->soak, o->seed);
-        if (!o->exact && o->coups == 0 && o->soak == 0)
-            throw CLI::CallForHelp();
-        if (status != 0)
-            throw CLI::RuntimeError(status);
+        run_modes({{o->exact, [&] { return run_exact(o->unit, o->json); }},
+                   {o->coups > 0, [&] { return run_coups(o->coups, zone_named(o->zone), o->unit, o->seed, o->json); }},
+                   {o->soak > 0, [&] { return run_soak(o->soak, o->seed); }}});
     });
 };
 

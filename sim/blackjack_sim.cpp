@@ -1,6 +1,7 @@
 #include "blackjack/rules/blackjack_rules.h"
 #include "blackjack/rules/instant_view.h"
 #include "sim/blackjack_sim_strategy.h"
+#include "sim/sim_command.h"
 #include "sim/sim_registry.h"
 #include "sim/sim_report.h"
 #include "state/game_clock.h"
@@ -352,30 +353,23 @@ int run_soak(std::int64_t games, unsigned seed) {
 }
 
 const SimTable::Setup kSetup = [](CLI::App& cmd) {
-    struct Options {
-        std::int64_t games = 0, soak = 0;
-        unsigned seed = 1;
-        bool json = false, strategy = false;
+    struct Options : SimSoakOptions {
+        std::int64_t games = 0;
+        bool strategy = false;
     };
     auto o = std::make_shared<Options>();
     cmd.add_option("--games", o->games, "games to play with the user on basic strategy")->check(CLI::PositiveNumber);
-    cmd.add_option("--soak", o->soak, "games of random play, checking every chip after every tick")
-        ->check(CLI::PositiveNumber);
     cmd.add_flag("--strategy", o->strategy, "print the user's basic strategy table");
-    cmd.add_option("--seed", o->seed, "start of the table's clock and of the random choices");
-    cmd.add_flag("--json", o->json, "print the figures as JSON");
+    add_soak_options(cmd, *o, "games of random play, checking every chip after every tick",
+                     "start of the table's clock and of the random choices");
     cmd.callback([o] {
-        int status = 0;
-        if (o->strategy)
-            std::cout << basic_strategy_text();
-        if (o->games > 0)
-            status = run_games(o->games, o->seed, o->json);
-        if (status == 0 && o->soak > 0)
-            status = run_soak(o->soak, o->seed);
-        if (!o->strategy && o->games == 0 && o->soak == 0)
-            throw CLI::CallForHelp();
-        if (status != 0)
-            throw CLI::RuntimeError(status);
+        run_modes({{o->strategy,
+                    [] {
+                        std::cout << basic_strategy_text();
+                        return 0;
+                    }},
+                   {o->games > 0, [&] { return run_games(o->games, o->seed, o->json); }},
+                   {o->soak > 0, [&] { return run_soak(o->soak, o->seed); }}});
     });
 };
 

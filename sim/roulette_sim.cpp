@@ -1,5 +1,6 @@
 #include "roulette/rules/auto_play.h"
 #include "roulette/rules/roulette_math.h"
+#include "sim/sim_command.h"
 #include "sim/sim_registry.h"
 #include "sim/sim_report.h"
 #include "state/grades.h"
@@ -61,27 +62,16 @@ int run_soak(std::int64_t spins, unsigned seed) {
 }
 
 const SimTable::Setup kSetup = [](CLI::App& cmd) {
-    struct Options {
-        bool exact = false, json = false;
-        std::int64_t soak = 0;
-        unsigned seed = 1;
+    struct Options : SimSoakOptions {
+        bool exact = false;
     };
     auto o = std::make_shared<Options>();
     cmd.add_flag("--exact", o->exact, "the return of every kind of spot over the 38 pockets");
-    cmd.add_option("--soak", o->soak, "spins of random play, checking every chip after every tick")
-        ->check(CLI::PositiveNumber);
-    cmd.add_option("--seed", o->seed, "start of the random choices and of the table's clock");
-    cmd.add_flag("--json", o->json, "print the figures as JSON");
+    add_soak_options(cmd, *o, "spins of random play, checking every chip after every tick",
+                     "start of the random choices and of the table's clock");
     cmd.callback([o] {
-        int status = 0;
-        if (o->exact)
-            status = run_exact(o->json);
-        if (status == 0 && o->soak > 0)
-            status = run_soak(o->soak, o->seed);
-        if (!o->exact && o->soak == 0)
-            throw CLI::CallForHelp();
-        if (status != 0)
-            throw CLI::RuntimeError(status);
+        run_modes({{o->exact, [&] { return run_exact(o->json); }},
+                   {o->soak > 0, [&] { return run_soak(o->soak, o->seed); }}});
     });
 };
 

@@ -1,3 +1,4 @@
+#include "sim/sim_command.h"
 #include "sim/sim_registry.h"
 #include "sim/sim_report.h"
 #include "videopoker/rules/auto_play.h"
@@ -119,35 +120,23 @@ int run_soak(std::int64_t games, unsigned seed) {
 }
 
 const SimTable::Setup kSetup = [](CLI::App& cmd) {
-    struct Options {
-        bool exact = false, json = false;
+    struct Options : SimSoakOptions {
+        bool exact = false;
         std::string hold, pays;
-        std::int64_t soak = 0;
-        unsigned seed = 1;
     };
     auto o = std::make_shared<Options>();
     cmd.add_flag("--exact", o->exact, "exact return with the best hold of every deal, and each pay code's chance");
     cmd.add_option("--hold", o->hold, "the 32 holds of five cards (\"AS KS QS JS 2D\") by expected pay");
     cmd.add_option("--pays", o->pays, "another pay table: ten multipliers by pay code, no win to royal flush");
-    cmd.add_option("--soak", o->soak, "games of random play, checking every chip after every tick")
-        ->check(CLI::PositiveNumber);
-    cmd.add_option("--seed", o->seed, "start of the random choices and of the machine's clock");
-    cmd.add_flag("--json", o->json, "print the figures as JSON");
+    add_soak_options(cmd, *o, "games of random play, checking every chip after every tick",
+                     "start of the random choices and of the machine's clock");
     cmd.callback([o] {
         PayTable pays = kMachinePayTable;
         if (!o->pays.empty() && !parse_pays(o->pays, pays))
             throw CLI::ValidationError("--pays", "ten whole multipliers separated by commas: " + o->pays);
-        int status = 0;
-        if (o->exact)
-            status = run_exact(pays, o->json);
-        if (status == 0 && !o->hold.empty())
-            status = run_hold(o->hold, pays, o->json);
-        if (status == 0 && o->soak > 0)
-            status = run_soak(o->soak, o->seed);
-        if (!o->exact && o->hold.empty() && o->soak == 0)
-            throw CLI::CallForHelp();
-        if (status != 0)
-            throw CLI::RuntimeError(status);
+        run_modes({{o->exact, [&] { return run_exact(pays, o->json); }},
+                   {!o->hold.empty(), [&] { return run_hold(o->hold, pays, o->json); }},
+                   {o->soak > 0, [&] { return run_soak(o->soak, o->seed); }}});
     });
 };
 
