@@ -463,13 +463,13 @@ void SoftwareCanvas::drawPicture(const Drawing& d, const PixelBox* hidden, int n
     const TexelBounds bounds = texelBounds(src, uv);
     const int uMin = bounds.uMin, uMax = bounds.uMax, vMin = bounds.vMin, vMax = bounds.vMax;
     bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
-    // A large quad whose texels are all one colour draws as a fill, and one whose texels are all opaque as a
-    // copy: the same pixels.
+    // A large quad blended normally whose texels are all one colour draws as a fill, and one whose texels are
+    // all opaque as a copy: the same pixels.
     bool uniform = src.uniform, opaque = src.opaque;
     const Vec2* q = d.corners;
     const double area =
         std::fabs((q[1].x - q[0].x) * double(q[3].y - q[0].y) - (q[1].y - q[0].y) * double(q[3].x - q[0].x));
-    if (!uniform && src.texelAreas != nullptr && area >= double(MinHidingArea)) {
+    if (!uniform && d.blend == Blend::Normal && src.texelAreas != nullptr && area >= double(MinHidingArea)) {
         const TexelAreas::Facts facts = src.texelAreas->facts(src, uMin, vMin, uMax, vMax);
         uniform = facts.uniform;
         opaque = opaque || facts.allOpaque;
