@@ -71,12 +71,15 @@ bool Application::open() {
     }
     Director& director = Director::get();
     if (options_.headless) {
-        // No video driver at all: SDL's software renderer draws into a surface of the design size.
-        impl_->renderer = SdlRenderer::createOffscreen(DesignWidth, DesignHeight, {DesignWidth, DesignHeight});
+        // No video driver at all: our rasteriser draws into a frame of the surface's size.
+        impl_->renderer =
+            SdlRenderer::createOffscreen(options_.surfaceWidth, options_.surfaceHeight, {DesignWidth, DesignHeight});
         if (!impl_->renderer) {
             return false;
         }
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (!options_.audible) {
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        }
         if (!Audio::get().open(true)) {
             Audio::get().open(false);
         }
@@ -261,6 +264,32 @@ void Application::setWindowIcon() {
     }
     SDL_SetWindowIcon(impl_->window, icon);
     SDL_FreeSurface(icon);
+}
+
+bool Application::resizeSurface(int width, int height) {
+    if (!impl_->opened || impl_->window != nullptr || !impl_->renderer->resizeOffscreen(width, height)) {
+        return false;
+    }
+    if (delegate_.surfaceSizeChanged) {
+        delegate_.surfaceSizeChanged(width, height);
+    }
+    Director::get().setFrameSize(width, height);
+    return true;
+}
+
+const std::uint8_t* Application::framePixels() {
+    if (!impl_->renderer || impl_->window != nullptr) {
+        return nullptr;
+    }
+    return impl_->renderer->framePixels();
+}
+
+int Application::surfaceWidth() const {
+    return impl_->renderer ? impl_->renderer->frameWidth() : 0;
+}
+
+int Application::surfaceHeight() const {
+    return impl_->renderer ? impl_->renderer->frameHeight() : 0;
 }
 
 void* Application::sdlWindow() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,11 @@ struct RunOptions {
     std::string title = "Lumaro";
     std::string appId = "lumaro"; // the window's class on X11 and application id on Wayland
     std::string iconFile;         // a resource: the window's icon; none when empty
+    // Headless: the offscreen frame's size in pixels, the design area stretched over it.
+    int surfaceWidth = 480;
+    int surfaceHeight = 800;
+    // Headless: sound goes to the sound card (as in a window) instead of the dummy device.
+    bool audible = false;
 };
 
 // The platform side: window or offscreen surface, audio device, events. Owns the frame loop.
@@ -42,6 +48,14 @@ public:
     void enterBackground();
     void enterForeground();
     bool savePng(const std::string& path);
+    // Headless: the frame takes a new size in pixels and the delegate hears of it. False for an empty size
+    // or in a window.
+    bool resizeSurface(int width, int height);
+    // Headless: the last drawn frame at the surface's size (rows from the top, R, G, B, A); nullptr before
+    // open or in a window.
+    const std::uint8_t* framePixels();
+    int surfaceWidth() const;
+    int surfaceHeight() const;
     // The SDL_Window* of a desktop run; nullptr headless.
     void* sdlWindow() const;
 

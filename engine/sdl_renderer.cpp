@@ -67,6 +67,24 @@ void SdlRenderer::setOutputSize(int width, int height) {
     }
 }
 
+bool SdlRenderer::resizeOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0 || window_ != nullptr) {
+        return false;
+    }
+    releaseFramePictures();
+    canvas_ = SoftwareCanvas(width, height);
+    outWidth_ = width;
+    outHeight_ = height;
+    clips_.clear();
+    return true;
+}
+
+const std::uint8_t* SdlRenderer::framePixels() {
+    const std::uint8_t* pixels = canvas_.pixels();
+    releaseFramePictures();
+    return pixels;
+}
+
 PixelArea SdlRenderer::shownArea() const {
     if (window_ == nullptr) {
         return {0, 0, outWidth_, outHeight_};

@@ -35,6 +35,13 @@ public:
     int getOutputHeight() const { return outHeight_; }
     // Where the frame is shown in the output: all of it offscreen, the letterboxed area in a window.
     PixelArea shownArea() const;
+    // Offscreen: the frame becomes width x height pixels (drawn from the next frame on). False, with
+    // nothing changed, for an empty size or a window's renderer.
+    bool resizeOffscreen(int width, int height);
+    // The last drawn frame at the frame's own size, rows from the top, R, G, B, A.
+    const std::uint8_t* framePixels();
+    int frameWidth() const { return canvas_.width(); }
+    int frameHeight() const { return canvas_.height(); }
 
     void beginFrame(Color4B clear) override;
     void endFrame() override;
