@@ -10,8 +10,8 @@
 #include "app/screen_info.h"
 #include "app/state_dump.h"
 
-#include <json/writer.h>
 #include <jni.h>
+#include <json/writer.h>
 
 extern "C" {
 

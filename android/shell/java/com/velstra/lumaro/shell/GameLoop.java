@@ -29,7 +29,7 @@ public final class GameLoop {
         }
         created = true;
         allocate(widthPx, heightPx);
-        host.start(language);
+        host.start();
         return true;
     }
 

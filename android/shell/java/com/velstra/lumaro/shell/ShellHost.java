@@ -42,13 +42,11 @@ public class ShellHost {
         this.log = log;
     }
 
-    /** What the phone's host sends once the game runs: the device's language, then the shop's prices. */
-    public void start(String language) {
-        String locale = language.replace('-', '_');
-        int separator = locale.indexOf('_');
-        String code = separator < 0 ? locale : locale.substring(0, separator);
-        callback("setCountryLang", code, locale);
-        LumaroActivity.setCountryLang(code.getBytes(StandardCharsets.UTF_8), locale.getBytes(StandardCharsets.UTF_8));
+    /**
+     * What the phone's host sends once the game runs: the shop's price captions. (The device's language went
+     * with nativeCreate.)
+     */
+    public void start() {
         callback("setChargePrices", PRICES);
         LumaroActivity.setChargePrices(PRICES.getBytes(StandardCharsets.UTF_8));
     }
