@@ -39,11 +39,11 @@ TEST(NativeThreads, TouchesFromAnotherThreadPlayWhileTheFramesRun) {
     EXPECT_EQ(blackjack[0]["thread"].asString(), "lumaro-render");
     EXPECT_EQ(run.hostCalls("doRouletteResult").size(), 1u);
 
-    // Whatever frame each touch landed on, every chip is accounted for: the balance shown, saved and reported
-    // is one.
+    // Whatever frame each touch landed on, every chip is accounted for: the balance plus the stakes not yet
+    // dealt is what was saved and reported.
     const Json::Value end = run.json("blackjack_end.json");
     const long long saved = balance_in(run.saveFiles().at("lumaroMoney.dat"));
-    EXPECT_EQ(end["ex_lMyMoney"].asInt64(), saved);
+    EXPECT_EQ(end["ex_lMyMoney"].asInt64() + end["heldStakes"].asInt64(), saved);
     EXPECT_EQ(last_reported_balance(run), saved);
     EXPECT_NE(saved, 100000);
 }
