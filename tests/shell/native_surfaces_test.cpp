@@ -48,7 +48,8 @@ TEST_P(ScaledSurface, TouchesAtScaledPlacesPlayTheSameGames) {
     EXPECT_EQ(frame.height, surface.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(NativeSurfaces, ScaledSurface, ::testing::Values(Surface{720, 1200}, Surface{1080, 1920}),
+INSTANTIATE_TEST_SUITE_P(NativeSurfaces, ScaledSurface,
+                         ::testing::Values(Surface{720, 1200}, Surface{1080, 1920}, Surface{1080, 2160}),
                          [](const ::testing::TestParamInfo<Surface>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
