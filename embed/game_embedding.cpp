@@ -145,7 +145,6 @@ bool create(const GameSetup& setup, std::string* error) {
     set_host_backend(setup.host);
 
     eng::RunOptions options;
-    options.headless = true; // the host shows the frames
     options.surfaceWidth = setup.widthPx;
     options.surfaceHeight = setup.heightPx;
     options.audible = setup.audible;
@@ -162,7 +161,11 @@ bool create(const GameSetup& setup, std::string* error) {
         [&delegate](int w, int h) { delegate.applicationScreenSizeChanged(w, h); },
     });
     g_input.open(setup.widthPx, setup.heightPx);
-    game->app.launch();
+    if (setup.firstScene) {
+        setup.firstScene();
+    } else {
+        game->app.launch();
+    }
     if (!setup.language.empty()) {
         reportLanguage(setup.language);
     }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,8 @@ struct GameSetup {
     bool audible = true; // false: sound goes to a silent device
     // Where the game's host calls go; none: every call is skipped as a method the host lacks.
     std::shared_ptr<HostBackend> host;
+    // Shows another first scene instead of the game's launch (the desktop's engine demonstration).
+    std::function<void()> firstScene;
 };
 
 // Starts the game: the first frame shows its logo. False, with the reason in *error, for bad sizes, when a

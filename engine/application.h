@@ -8,19 +8,15 @@ namespace eng {
 
 // Options of a run of the engine.
 struct RunOptions {
-    bool headless = false;
-    float windowScale = 0; // 0 = fit the screen
-    std::string title = "Lumaro";
-    std::string appId = "lumaro"; // the window's class on X11 and application id on Wayland
-    std::string iconFile;         // a resource: the window's icon; none when empty
-    // Headless: the offscreen frame's size in pixels, the design area stretched over it.
+    // The frame's size in pixels, the design area stretched over it.
     int surfaceWidth = 480;
     int surfaceHeight = 800;
-    // Headless: sound goes to the sound card (as in a window) instead of the dummy device.
+    // Sound goes to the sound card instead of the dummy device.
     bool audible = false;
 };
 
-// The platform side: window or offscreen surface, audio device, events. Owns the frame loop.
+// The platform side: the frame drawn by our rasteriser into pixels of the surface's size (whoever hosts
+// the game shows them), the audio device and the frame loop.
 class Application {
 public:
     // Called by the loop: launch once, then around background / foreground, and on surface size changes.
@@ -36,32 +32,23 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    bool open(); // window / offscreen renderer, audio; false with a message on failure
+    bool open(); // the frame, audio; false with a message on failure
     void setDelegate(Delegate d) { delegate_ = std::move(d); }
     void launch(); // calls didFinishLaunching
-    // One frame: events (desktop), then Director::mainLoopStep(1/60) and present. Returns false once the
-    // director's end was asked or the window was closed.
+    // One frame: Director::mainLoopStep(1/60) while the game is in the foreground. Returns false once the
+    // director's end was asked.
     bool step();
-    // Runs frames until the end (desktop: real time pacing).
-    int run();
-    // Headless helpers used by the harness.
     void enterBackground();
     void enterForeground();
     bool savePng(const std::string& path);
-    // Headless: the frame takes a new size in pixels and the delegate hears of it. False for an empty size
-    // or in a window.
+    // The frame takes a new size in pixels and the delegate hears of it. False for an empty size.
     bool resizeSurface(int width, int height);
-    // Headless: the last drawn frame at the surface's size (rows from the top, R, G, B, A); nullptr before
-    // open or in a window.
+    // The last drawn frame at the surface's size (rows from the top, R, G, B, A); nullptr before open.
     const std::uint8_t* framePixels();
     int surfaceWidth() const;
     int surfaceHeight() const;
-    // The SDL_Window* of a desktop run; nullptr headless.
-    void* sdlWindow() const;
 
 private:
-    void setWindowIcon();
-
     struct Impl;
     Impl* impl_;
     RunOptions options_;
