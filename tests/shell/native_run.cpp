@@ -1,8 +1,8 @@
 #include "native_run.h"
 
-#include "engine/texture.h"
+#include "jvm_run.h"
 
-#include <json/reader.h>
+#include "engine/texture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,64 +18,22 @@ namespace {
 
 constexpr int kRunSeconds = 240;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string quoted(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) {
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return out + "'";
-}
-
-bool parseJson(const std::string& text, Json::Value& value) {
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::istringstream in(text);
-    return Json::parseFromStream(builder, in, &value, &errors);
-}
-
-// A sanitized library runs in the virtual machine with its runtime loaded first; the virtual machine's own
-// signals and its memory at exit are its business.
-std::string javaEnvironment() {
-    const std::string preload = LUMARO_JVM_PRELOAD;
-    if (preload.empty()) {
-        return "";
-    }
-    return "LD_PRELOAD=" + quoted(preload) +
-           " ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:use_sigaltstack=0"
-           " UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ";
-}
-
 std::string java(const std::string& mainClass) {
-    return javaEnvironment() + quoted(LUMARO_JAVA) +
-           " -Xcheck:jni -Djava.awt.headless=true -Djava.library.path=" + quoted(LUMARO_JNI_LIBRARY_DIR) + " -cp " +
-           quoted(LUMARO_DRIVE_CLASSPATH) + " " + mainClass + " --data-dir data --resources " +
-           quoted(LUMARO_RESOURCES_DIR) + " --clock " + std::to_string(kRunClock);
+    return jvm_environment() + shell_quoted(LUMARO_JAVA) +
+           " -Xcheck:jni -Djava.awt.headless=true -Djava.library.path=" + shell_quoted(LUMARO_JNI_LIBRARY_DIR) +
+           " -cp " + shell_quoted(LUMARO_DRIVE_CLASSPATH) + " " + mainClass + " --data-dir data --resources " +
+           shell_quoted(LUMARO_RESOURCES_DIR) + " --clock " + std::to_string(kRunClock);
 }
 
 } // namespace
 
 std::vector<std::string> RunOutcome::jniComplaints() const {
-    std::vector<std::string> lines;
-    for (const std::string* text : {&out, &err}) {
-        std::istringstream in(*text);
-        for (std::string line; std::getline(in, line);) {
-            if (line.find("WARNING") != std::string::npos || line.find("FATAL ERROR") != std::string::npos ||
-                line.find("JNI") != std::string::npos) {
-                lines.push_back(line);
-            }
-        }
-    }
-    return lines;
+    return jni_complaints(out, err);
 }
 
 Json::Value RunOutcome::json(const std::string& file) const {
     Json::Value value;
-    if (!parseJson(readFile(folder / file), value)) {
+    if (!parse_json(read_whole_file(folder / file), value)) {
         ADD_FAILURE() << "no JSON in " << (folder / file);
         return Json::Value();
     }
@@ -86,17 +44,17 @@ std::map<std::string, std::string> RunOutcome::saveFiles() const {
     std::map<std::string, std::string> files;
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / "data", ignored)) {
-        files[entry.path().filename().string()] = readFile(entry.path());
+        files[entry.path().filename().string()] = read_whole_file(entry.path());
     }
     return files;
 }
 
 std::vector<Json::Value> RunOutcome::hostLog() const {
     std::vector<Json::Value> lines;
-    std::istringstream in(readFile(folder / "host.log"));
+    std::istringstream in(read_whole_file(folder / "host.log"));
     for (std::string line; std::getline(in, line);) {
         Json::Value value;
-        if (!parseJson(line, value)) {
+        if (!parse_json(line, value)) {
             ADD_FAILURE() << "a host log line is not JSON: " << line;
             continue;
         }
@@ -143,23 +101,23 @@ fs::path RunSandbox::prepare(const std::string& name, const std::string& script)
 
 RunOutcome RunSandbox::execute(const fs::path& folder, const std::string& command) {
     // Both runs read the clock's start as UTC.
-    const std::string line = "cd " + quoted(folder.string()) + " && TZ=UTC timeout " + std::to_string(kRunSeconds) +
-                             " env " + command + " > out.txt 2> err.txt";
+    const std::string line = "cd " + shell_quoted(folder.string()) + " && TZ=UTC timeout " +
+                             std::to_string(kRunSeconds) + " " + command + " > out.txt 2> err.txt";
     RunOutcome outcome;
     outcome.folder = folder;
     const int raw = std::system(line.c_str());
     if (raw != -1 && WIFEXITED(raw) && WEXITSTATUS(raw) != 124) {
         outcome.status = WEXITSTATUS(raw);
     }
-    outcome.out = readFile(folder / "out.txt");
-    outcome.err = readFile(folder / "err.txt");
+    outcome.out = read_whole_file(folder / "out.txt");
+    outcome.err = read_whole_file(folder / "err.txt");
     return outcome;
 }
 
 RunOutcome RunSandbox::harness(const std::string& name, const std::string& script) {
     const fs::path folder = prepare(name, script);
-    return execute(folder, quoted(LUMARO_PROGRAM) + " --headless --data-dir data --resources " +
-                               quoted(LUMARO_RESOURCES_DIR) + " --lang en --clock " + kRunClockFlag +
+    return execute(folder, shell_quoted(LUMARO_PROGRAM) + " --headless --data-dir data --resources " +
+                               shell_quoted(LUMARO_RESOURCES_DIR) + " --lang en --clock " + kRunClockFlag +
                                " --script play.script");
 }
 
@@ -169,7 +127,7 @@ RunOutcome RunSandbox::natives(const std::string& name, const std::string& scrip
     std::string command = java("com.velstra.lumaro.drive.ScriptDriver") + " --lang en --size " + std::to_string(width) +
                           "x" + std::to_string(height) + " --host-log host.log --script play.script";
     for (const std::string& flag : extra) {
-        command += " " + quoted(flag);
+        command += " " + shell_quoted(flag);
     }
     return execute(folder, command);
 }
@@ -179,13 +137,13 @@ RunOutcome RunSandbox::javaMain(const std::string& name, const std::string& main
     const fs::path folder = prepare(name, "");
     std::string command = java(mainClass);
     for (const std::string& arg : args) {
-        command += " " + quoted(arg);
+        command += " " + shell_quoted(arg);
     }
     return execute(folder, command);
 }
 
 eng::Image read_png(const fs::path& file) {
-    const std::string bytes = readFile(file);
+    const std::string bytes = read_whole_file(file);
     eng::Image image;
     eng::Texture* texture =
         eng::Texture::createFromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), file.string());
