@@ -8,7 +8,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -54,9 +53,7 @@ TEST_F(NativePlay, EveryDumpIsTheHarnessDump) {
         const Json::Value expected = harness_.json(dump);
         const Json::Value actual = natives_.json(dump);
         // Scene, popup, state machine and tick, the balance and every table key at once.
-        EXPECT_EQ(actual, expected) << "natives:\n"
-                                    << actual.toStyledString() << "harness:\n"
-                                    << expected.toStyledString();
+        EXPECT_TRUE(same_dump(actual, expected));
         scenes.push_back(actual["scene"].asString());
     }
     EXPECT_THAT(scenes,
@@ -80,13 +77,7 @@ TEST_F(NativePlay, EveryFrameIsTheHarnessScreenshot) {
         const eng::Image actual = read_png(natives_.folder / shot);
         ASSERT_EQ(expected.width, 480);
         ASSERT_EQ(expected.height, 800);
-        ASSERT_EQ(actual.width, expected.width);
-        ASSERT_EQ(actual.height, expected.height);
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < actual.rgba.size(); i += 4) {
-            differing += !std::equal(&actual.rgba[i], &actual.rgba[i] + 4, &expected.rgba[i]);
-        }
-        EXPECT_EQ(differing, 0u) << "pixels differ";
+        EXPECT_EQ(differing_pixels(actual, expected), 0u);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -162,4 +163,24 @@ eng::Image read_png(const fs::path& file) {
     }
     texture->release();
     return image;
+}
+
+std::size_t differing_pixels(const eng::Image& a, const eng::Image& b) {
+    if (a.width != b.width || a.height != b.height || a.rgba.size() != b.rgba.size()) {
+        return std::max(a.rgba.size(), b.rgba.size()) / 4;
+    }
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
+        differing += !std::equal(&a.rgba[i], &a.rgba[i] + 4, &b.rgba[i]);
+    }
+    return differing;
+}
+
+::testing::AssertionResult same_dump(const Json::Value& actual, const Json::Value& expected) {
+    if (actual == expected) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the dumps differ; this one:\n"
+                                         << actual.toStyledString() << "the expected one:\n"
+                                         << expected.toStyledString();
 }

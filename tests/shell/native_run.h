@@ -4,6 +4,8 @@
 
 #include <json/value.h>
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -63,3 +65,9 @@ private:
 
 // A PNG file's pixels; an empty image with a test failure when it cannot be read.
 eng::Image read_png(const std::filesystem::path& file);
+
+// How many pixels of two images differ; every pixel of the larger when their sizes differ.
+std::size_t differing_pixels(const eng::Image& a, const eng::Image& b);
+
+// A failure naming both sides in JSON when two dumps differ.
+::testing::AssertionResult same_dump(const Json::Value& actual, const Json::Value& expected);

@@ -34,7 +34,7 @@ TEST_P(ScaledSurface, TouchesAtScaledPlacesPlayTheSameGames) {
 
     for (const char* dump : {"roulette_result.json", "blackjack_end.json"}) {
         SCOPED_TRACE(dump);
-        EXPECT_EQ(phone.json(dump), design.json(dump)) << phone.json(dump).toStyledString();
+        EXPECT_TRUE(same_dump(phone.json(dump), design.json(dump)));
     }
     const Json::Value end = phone.json("blackjack_end.json");
     EXPECT_EQ(end["scene"].asString(), "BlackjackLayer");

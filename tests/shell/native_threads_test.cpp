@@ -84,10 +84,8 @@ TEST(NativeThreads, PauseHoldsARouletteSpinAndResumeOpensTheClassPopup) {
     EXPECT_NE(paused["state"].asInt(), 11) << "the wheel is not spinning";
 
     // Three seconds of frames in the background move nothing: the same state, the same picture.
-    EXPECT_EQ(run.json("still.json"), paused);
-    const eng::Image before = read_png(run.folder / "paused.png");
-    const eng::Image after = read_png(run.folder / "still.png");
-    EXPECT_EQ(after.rgba, before.rgba);
+    EXPECT_TRUE(same_dump(run.json("still.json"), paused));
+    EXPECT_EQ(differing_pixels(read_png(run.folder / "still.png"), read_png(run.folder / "paused.png")), 0u);
 
     // Back in front, the table opens its class-select popup, as on every return from the background.
     EXPECT_EQ(run.json("resumed.json")["popup"].asInt(), 1);
@@ -103,7 +101,7 @@ TEST(NativeThreads, ResizingDuringPlayKeepsTheGameAndDrawsAtTheNewSize) {
     ASSERT_EQ(fixed.status, 0) << fixed.err;
     EXPECT_THAT(run.jniComplaints(), IsEmpty());
 
-    EXPECT_EQ(run.json("blackjack_end.json"), fixed.json("blackjack_end.json"));
+    EXPECT_TRUE(same_dump(run.json("blackjack_end.json"), fixed.json("blackjack_end.json")));
     EXPECT_EQ(run.saveFiles(), fixed.saveFiles());
     const eng::Image staked = read_png(run.folder / "blackjack_staked.png");
     EXPECT_EQ(staked.width, 720);
@@ -113,7 +111,7 @@ TEST(NativeThreads, ResizingDuringPlayKeepsTheGameAndDrawsAtTheNewSize) {
     const eng::Image expected = read_png(fixed.folder / "blackjack_end.png");
     EXPECT_EQ(end.width, 1080);
     EXPECT_EQ(end.height, 1920);
-    EXPECT_TRUE(end.rgba == expected.rgba) << "the frame after the resize differs from one drawn at that size";
+    EXPECT_EQ(differing_pixels(end, expected), 0u) << "the frame after the resize differs from one drawn at that size";
 }
 
 } // namespace
