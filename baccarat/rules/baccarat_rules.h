@@ -64,6 +64,10 @@ public:
     std::int64_t user_bets() const;
     // What the coup still owes the user: credits in the air and, once the cards decided, the bets' returns.
     std::int64_t user_owed() const;
+    // Whether the coup's outcome is fixed: from the deal on, its cards are.
+    bool coup_decided() const;
+    // The coup played to its end with its own cards, from what has landed so far.
+    Tableau coup_outcome() const;
 
 private:
     // The cycle (baccarat_cycle.cpp).
@@ -87,6 +91,7 @@ private:
     // The deal and the result (baccarat_deal.cpp).
     void throw_card();
     void show_result();
+    void report_result(int winner);
 
     // Settlement (baccarat_settlement.cpp).
     void credit_user(std::int64_t amount);
