@@ -36,10 +36,10 @@ SlotmachineLayer::~SlotmachineLayer() = default;
 bool SlotmachineLayer::initMachine() {
     GameBaseLayer::init(true);
     m_cTableKind = 3;
+    showGradeLimits(); // the popup was built before the machine's kind was known
     ex_bNextGame = 0;
     m_places = SlotPlaces({cx(), cy()}, left(), right(), bottom());
     eng::SpriteFrameCache::get().addSpriteFramesWithFile(kSymbolSheet);
-    showGradeLimits();
 
     buildMachine();
     buildReels();
@@ -52,11 +52,6 @@ bool SlotmachineLayer::initMachine() {
     popup_disable();
     openTable("cb_SlotmachineTimer", [this](float dt) { cb_SlotmachineTimer(dt); });
     return true;
-}
-
-void SlotmachineLayer::showGradeLimits() {
-    // The machine's limits frame shows the third chip of the grade's first row as its minimum.
-    setMaxMinBetTxt(ex_nChipInfo[current_grade() * 15 + 2], ex_nMaxBet);
 }
 
 void SlotmachineLayer::cb_SlotmachineTimer(float dt) {
