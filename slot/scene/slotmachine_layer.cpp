@@ -1,12 +1,12 @@
 #include "slot/scene/slotmachine_layer.h"
 
 #include "app/scene_flow.h"
-#include "bonus/slot_list_view.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
 #include "frame/popup_rules.h"
+#include "frame/slot_list_view.h"
 #include "slot/rules/slot_reels.h"
 #include "state/grades.h"
 #include "state/player_state.h"
