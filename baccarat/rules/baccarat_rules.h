@@ -20,7 +20,8 @@ public:
 
     // Entering the table: the shoe, the name deck, the class-select popup. Call once, after the frame's init.
     void enter_table();
-    // Leaving (the scene's pre_replaceScene): bets still in betting go back to the balance.
+    // Leaving (the scene's pre_replaceScene): bets still in betting go back to the balance; from the deal on,
+    // the coup's cards are fixed and what they bring the user is paid at once.
     void pre_replaceScene();
 
     // The 0.1 s tick.
