@@ -13,6 +13,7 @@
 #include "engine/texture.h"
 #include "host/host_backend.h"
 #include "host/host_callbacks.h"
+#include "state/player_state.h"
 
 #include <cmath>
 #include <cstdio>
@@ -143,6 +144,9 @@ bool create(const GameSetup& setup, std::string* error) {
         eng::Clock::get().useRealTime();
     }
     set_host_backend(setup.host);
+    // Each game starts from its save files and the built-in values, as in a new process, also when an
+    // earlier game of this process left its state behind.
+    reset_player_state();
 
     eng::RunOptions options;
     options.surfaceWidth = setup.widthPx;
