@@ -43,3 +43,13 @@ inline std::string blackjack_game() {
 inline std::string roulette_then_blackjack() {
     return roulette_spin_and_leave() + blackjack_game();
 }
+
+// A roulette spin, then at the blackjack table with a stake down: the shop's first product bought (a dump
+// while the purchase is on its way, before the host's half second is over, and one after), and the game played; its win
+// lifts the balance into the next class, whose celebration captures the screen.
+inline std::string purchase_then_class_up() {
+    return roulette_spin_and_leave() + blackjack_stake() +
+           "tap 197 696\nwait 1\ntap 345 116\nwait 0.4\ndump buying.json\nwait 0.6\ndump charged.json\n"
+           "screenshot charged.png\n" +
+           blackjack_play() + "wait 2\ndump class_up.json\nscreenshot class_up.png\n";
+}
