@@ -114,6 +114,7 @@ TEST(NativeSurfaceText, TextAtThePhoneSizeIsSharperThanTheDesignFrameScaledUp) {
     const RunOutcome phone = sandbox.natives("phone", to_roulette_spin(), 1080, 1920);
     ASSERT_EQ(design.status, 0) << design.err;
     ASSERT_EQ(phone.status, 0) << phone.err;
+    EXPECT_THAT(phone.jniComplaints(), IsEmpty());
     const eng::Image sharp = read_png(phone.folder / "roulette_staked.png");
     const eng::Image stretched = scaled_up(read_png(design.folder / "roulette_staked.png"), 1080, 1920);
     ASSERT_EQ(sharp.width, 1080);

@@ -1,12 +1,15 @@
 package com.velstra.lumaro.shell;
 
+import java.net.URISyntaxException;
+import java.nio.file.Files;
 import java.nio.file.Path;
 
 /**
  * What a run of the shell is given on its command line:
  *   --data-dir DIR      the writable folder of the save files (default $XDG_DATA_HOME/lumaro, else
  *                       ~/.local/share/lumaro, as the desktop game)
- *   --resources DIR     the game's resources (default $LUMARO_RESOURCES)
+ *   --resources DIR     the game's resources (default $LUMARO_RESOURCES, else ../resources beside this jar, as
+ *                       in a build folder)
  *   --lang CODE         the device's language, e.g. ko or zh-TW (default en)
  *   --size WxH          the window's first surface size in pixels (default 480x800)
  *   --clock SECONDS     a virtual clock starting at this Unix time, 1/60 s a frame (default the real clock)
@@ -14,7 +17,7 @@ import java.nio.file.Path;
  */
 public final class ShellOptions {
     public String dataDir = defaultDataDir();
-    public String resourceDir = System.getenv().getOrDefault("LUMARO_RESOURCES", "");
+    public String resourceDir = defaultResourceDir();
     public String language = "en";
     public int width = 480;
     public int height = 800;
@@ -69,6 +72,20 @@ public final class ShellOptions {
             throw new IllegalArgumentException(flag + " needs a value");
         }
         return value;
+    }
+
+    private static String defaultResourceDir() {
+        String fromEnvironment = System.getenv("LUMARO_RESOURCES");
+        if (fromEnvironment != null && !fromEnvironment.isEmpty()) {
+            return fromEnvironment;
+        }
+        try {
+            Path jar = Path.of(ShellOptions.class.getProtectionDomain().getCodeSource().getLocation().toURI());
+            Path beside = jar.toAbsolutePath().getParent().resolveSibling("resources");
+            return Files.isDirectory(beside) ? beside.toString() : "";
+        } catch (URISyntaxException | SecurityException | NullPointerException e) {
+            return "";
+        }
     }
 
     private static String defaultDataDir() {
