@@ -12,6 +12,7 @@
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::IsEmpty;
 
 long long balance_in(const std::string& moneyFile) {
@@ -30,22 +31,35 @@ long long last_reported_balance(const RunOutcome& run) {
 
 TEST(NativeThreads, TouchesFromAnotherThreadPlayWhileTheFramesRun) {
     RunSandbox sandbox;
-    const RunOutcome run = sandbox.natives("free", roulette_then_blackjack(), 480, 800, {"--free"});
+    // Running freely, the frames go on while the script's thread moves from one line to the next, so the play
+    // runs ahead of the script by a frame or more a line; the last wait leaves the game time to settle.
+    const RunOutcome run = sandbox.natives(
+        "free", roulette_spin_and_leave() + blackjack_stake() + blackjack_play("wait 15\n"), 480, 800, {"--free"});
     // Every expect-scene of the walk held: the touches reached the buttons they aimed at.
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.jniComplaints(), IsEmpty());
-    const std::vector<Json::Value> blackjack = run.hostCalls("doBlackjack");
-    ASSERT_EQ(blackjack.size(), 1u) << "the blackjack game was not played to its end";
-    EXPECT_EQ(blackjack[0]["thread"].asString(), "lumaro-render");
-    EXPECT_EQ(run.hostCalls("doRouletteResult").size(), 1u);
+    const std::vector<Json::Value> roulette = run.hostCalls("doRouletteResult");
+    ASSERT_EQ(roulette.size(), 1u) << "the roulette spin was not played to its end";
+    EXPECT_EQ(roulette[0]["thread"].asString(), "lumaro-render");
+
+    // Where the frames ran ahead, the cards (drawn from the clock) may differ from a play in step, so the
+    // blackjack game is followed by its money: the stake went down, Deal saved the balance without it, and
+    // the table came back to betting.
+    const Json::Value staked = run.json("blackjack_staked.json");
+    EXPECT_GT(staked["heldStakes"].asInt64(), 0) << "the stake's touch did not land";
+    std::vector<long long> reported;
+    for (const Json::Value& call : run.hostCalls("doMyMoney")) {
+        reported.push_back(call["args"][0].asInt64());
+    }
+    EXPECT_THAT(reported, Contains(staked["ex_lMyMoney"].asInt64())) << "Deal was not pressed";
+    const Json::Value end = run.json("blackjack_end.json");
+    EXPECT_EQ(end["state"].asInt(), 11) << "the game did not come back to betting";
 
     // Whatever frame each touch landed on, every chip is accounted for: the balance plus the stakes not yet
     // dealt is what was saved and reported.
-    const Json::Value end = run.json("blackjack_end.json");
     const long long saved = balance_in(run.saveFiles().at("lumaroMoney.dat"));
     EXPECT_EQ(end["ex_lMyMoney"].asInt64() + end["heldStakes"].asInt64(), saved);
     EXPECT_EQ(last_reported_balance(run), saved);
-    EXPECT_NE(saved, 100000);
 }
 
 TEST(NativeThreads, HostCallbacksFromEightThreadsAtOnceAreAllApplied) {

@@ -26,13 +26,14 @@ inline std::string blackjack_stake() {
            "wait 0.5\ndump blackjack_staked.json\nscreenshot blackjack_staked.png\n";
 }
 
-// Deal, and one game played by standing (and declining insurance) until its settlement.
-inline std::string blackjack_play() {
+// Deal, and one game played by standing (and declining insurance) until its settlement; a further wait
+// before the last dump when it is given.
+inline std::string blackjack_play(const std::string& settle = "") {
     std::string s = "tap 360 38\nwait 0.1\n";
     for (int step = 0; step < 90; ++step) {
         s += "tap 260 38\ntap 110 280\nwait 0.2\n"; // Stand, and No to insurance: nothing else lies there
     }
-    return s + "dump blackjack_end.json\nscreenshot blackjack_end.png\n";
+    return s + settle + "dump blackjack_end.json\nscreenshot blackjack_end.png\n";
 }
 
 inline std::string blackjack_game() {

@@ -21,6 +21,7 @@ final class FrameThread extends Thread {
     private final Queue<Runnable> work = new ArrayDeque<>();
     private boolean started; // no frame runs before the script's first wait for one (the game is created first)
     private long framesAsked;
+    private long framesStarted;
     private long framesDone;
     private boolean ended;
     private boolean stopping;
@@ -55,9 +56,12 @@ final class FrameThread extends Thread {
         }
     }
 
-    /** Waits until `count` more frames have run (asking for them when in step); false once the game ended. */
+    /**
+     * Waits until `count` frames that began after this call have run (asking for them when in step), so that
+     * input given before the call is in them; false once the game ended.
+     */
     synchronized boolean frames(long count) throws InterruptedException {
-        long target = framesDone + count;
+        long target = framesStarted + count;
         started = true;
         if (!free) {
             framesAsked = target;
@@ -103,6 +107,9 @@ final class FrameThread extends Thread {
             if (next != null) {
                 next.run();
                 continue;
+            }
+            synchronized (this) {
+                ++framesStarted;
             }
             int result = loop.frame();
             synchronized (this) {
