@@ -146,13 +146,13 @@ int Harness::run() {
             const double launchStart = steadySeconds();
             if (game) {
                 app.launch();
-                // The flag wins over whatever the launch read back.
-                if (options_.coach) {
-                    set_coach_on(true);
-                }
             } else {
                 connect_game_to_engine();
                 eng::Director::get().runWithScene(DemoLayer::scene());
+            }
+            // The flag wins over whatever the launch read back.
+            if (options_.coach) {
+                set_coach_on(true);
             }
             // A host of its own sends its own start callbacks.
             if (!foreignHost_) {
