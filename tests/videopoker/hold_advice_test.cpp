@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -66,6 +67,21 @@ INSTANTIATE_TEST_SUITE_P(
                     Deal{"TwoPairDropsTheFifth", "4c 4d Qh Qs 9c", "4C 4D QH QS --"},
                     Deal{"OpenStraightWithNoHighCard", "3c 4d 5h 6s Tc", "3C 4D 5H 6S --"}),
     [](const testing::TestParamInfo<Deal>& info) { return std::string(info.param.name); });
+
+TEST(CoachHoldAdvice, TheTablesAreBuiltOnceWhoeverAsksFirst) {
+    std::vector<const DrawOdds*> seen(4, nullptr);
+    std::vector<std::thread> askers;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        askers.emplace_back([&seen, i] {
+            if (i % 2 == 0)
+                prepare_draw_odds();
+            seen[i] = &shared_draw_odds();
+        });
+    for (std::thread& asker : askers)
+        asker.join();
+    for (const DrawOdds* odds : seen)
+        EXPECT_EQ(odds, &shared_draw_odds());
+}
 
 TEST(CoachHoldAdvice, KnowsWhichHandItRanked) {
     const std::vector<signed char> a = cards_from_text("As Ks Qs Js 2d");
