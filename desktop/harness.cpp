@@ -136,9 +136,7 @@ int Harness::run() {
                 [&delegate](int w, int h) { delegate.applicationScreenSizeChanged(w, h); },
             });
             app.setLetterKeyHandler(window_letter_key);
-            if (options_.noCoach) {
-                leave_coach_out();
-            }
+            set_coach_left_out(options_.noCoach);
 
             if (options_.timing) {
                 eng::Director::get().setFrameProbe(&stopwatch_);

@@ -11,8 +11,8 @@ constexpr float kBandMargin = 5;
 
 } // namespace
 
-void leave_coach_out() {
-    g_coachLeftOut = true;
+void set_coach_left_out(bool leftOut) {
+    g_coachLeftOut = leftOut;
 }
 
 bool coach_left_out() {

@@ -13,8 +13,8 @@ class LayerColor;
 // short captions on a dark band.
 
 // A run may leave the coach out altogether: the tables then build none of its marks, so every screen is
-// drawn exactly as it was before there was a coach. Called before the first table is built.
-void leave_coach_out();
+// drawn exactly as it was before there was a coach. Set before the first table is built.
+void set_coach_left_out(bool leftOut);
 bool coach_left_out();
 
 // The coach's gold.
