@@ -34,7 +34,7 @@ void BlackjackLayer::buildCoach() {
     m_coachCaption->setPosition(cx(), bottom() + kCaptionAboveButtons);
     m_coachCaption->setVisible(false);
     addChild(m_coachCaption, 3);
-    // Above the popup's buttons (z 52 and 53).
+    // Over the popup window (z 51) and its buttons (z 52).
     m_coachInsuranceFrame = CoachFrame::create({0, 0});
     m_coachInsuranceFrame->setVisible(false);
     addChild(m_coachInsuranceFrame, 54);
