@@ -81,6 +81,7 @@ TEST(CoachHoldAdvice, TheTablesAreBuiltOnceWhoeverAsksFirst) {
         asker.join();
     for (const DrawOdds* odds : seen)
         EXPECT_EQ(odds, &shared_draw_odds());
+    EXPECT_EQ(ready_draw_odds(), &shared_draw_odds()) << "ready once built";
 }
 
 TEST(CoachHoldAdvice, KnowsWhichHandItRanked) {

@@ -224,6 +224,7 @@ TEST_F(VideoPokerScene, TheCoachFramesTheBestHoldAndPricesThePlayers) {
     set_coach_on(true);
     open_machine();
     bet(1, {});
+    shared_draw_odds(); // built while the player bets
     const std::vector<signed char> hand = cards_from_text("9d Tc Td Jd Qd");
     std::int8_t* deck = m().deck[0];
     for (int i = 0; i < 5; ++i)

@@ -1,6 +1,7 @@
 #include "videopoker/rules/hold_advice.h"
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -26,6 +27,18 @@ const DrawOdds& shared_draw_odds() {
         odds = g_odds;
     }
     return *odds.get();
+}
+
+const DrawOdds* ready_draw_odds() {
+    prepare_draw_odds();
+    std::shared_future<std::shared_ptr<const DrawOdds>> odds;
+    {
+        std::lock_guard<std::mutex> lock(g_oddsLock);
+        odds = g_odds;
+    }
+    if (odds.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return nullptr;
+    return odds.get().get();
 }
 
 HoldAdvice::HoldAdvice(const DrawOdds& odds, const std::int8_t hand[5], const PayTable& pays) {

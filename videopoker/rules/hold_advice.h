@@ -14,6 +14,9 @@
 void prepare_draw_odds();
 // The shared tables; waits for the build when it has not finished (and starts it when nobody did).
 const DrawOdds& shared_draw_odds();
+// The shared tables once they are built, else nullptr (the build is started when nobody did): for a frame that
+// must not wait.
+const DrawOdds* ready_draw_odds();
 
 // The ranking of one dealt hand, kept so that the player's changing holds are looked up, not computed again.
 class HoldAdvice {

@@ -1,3 +1,4 @@
+#include "engine/clock.h"
 #include "frame/coach_marks.h"
 #include "state/coach_setting.h"
 #include "videopoker/rules/hold_advice.h"
@@ -47,15 +48,19 @@ void VideoPokerLayer::syncCoach() {
     const VideoPokerMachine& m = m_rules.machine();
     if (coach_on())
         prepare_draw_odds(); // while the player bets, so that the deal finds the tables built
-    const bool shown = advising(m);
-    m_coachCaption->setVisible(shown);
-    if (!shown) {
+    // On a virtual clock the frame waits for the tables, so that a run is the same frame for frame; in real time
+    // the hint shows on the first frame they are ready.
+    const DrawOdds* odds = nullptr;
+    if (advising(m))
+        odds = eng::Clock::get().isVirtual() ? &shared_draw_odds() : ready_draw_odds();
+    m_coachCaption->setVisible(odds != nullptr);
+    if (odds == nullptr) {
         for (CoachFrame* frame : m_coachFrames)
             frame->setVisible(false);
         return;
     }
     if (!m_holdAdvice || !m_holdAdvice->is_for(m.deck[0]))
-        m_holdAdvice.emplace(shared_draw_odds(), m.deck[0]);
+        m_holdAdvice.emplace(*odds, m.deck[0]);
     for (int i = 0; i < kVpCards; ++i)
         m_coachFrames[i]->setVisible(((m_holdAdvice->best_mask() >> i) & 1) != 0);
     char text[64];
