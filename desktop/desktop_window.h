@@ -3,6 +3,7 @@
 #include "engine/letterbox.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,8 @@ public:
         std::string title = "Lumaro";
         std::string appId = "lumaro"; // the window's class on X11 and application id on Wayland
         std::string iconFile;         // a resource; none when empty
+        // Told of every letter key (lower case 'a'..'z') pressed; a held key repeats nothing.
+        std::function<void(char letter)> letterKey;
     };
     // nullptr, with a message on standard error, when no window can be opened.
     static std::unique_ptr<DesktopWindow> open(const Settings& settings);
@@ -49,4 +52,5 @@ private:
     eng::PixelArea shown_;
     int outWidth_ = 0, outHeight_ = 0;
     bool fingerDown_ = false;
+    std::function<void(char)> letterKey_;
 };

@@ -12,11 +12,14 @@
 #include "desktop/frame_capture.h"
 #include "desktop/host_log.h"
 #include "desktop/linked_screens.h"
+#include "desktop/window_keys.h"
 #include "embed/game_embedding.h"
 #include "engine/director.h"
 #include "engine/file_system.h"
 #include "engine/http_client.h"
+#include "frame/coach_marks.h"
 #include "host/host_backend.h"
+#include "state/coach_setting.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
 
@@ -115,6 +118,7 @@ int Harness::play() {
         DesktopWindow::Settings window;
         window.scale = options_.scale;
         window.iconFile = "icons/256/lumaro.png";
+        window.letterKey = window_letter_key;
         window_ = DesktopWindow::open(window);
         if (!window_) {
             std::cerr << "lumaro: cannot open a window\n";
@@ -138,6 +142,7 @@ int Harness::play() {
             eng::Director::get().runWithScene(DemoLayer::scene());
         };
     }
+    set_coach_left_out(options_.noCoach);
     if (options_.timing) {
         eng::Director::get().setFrameProbe(&stopwatch_);
     }
@@ -147,6 +152,10 @@ int Harness::play() {
         std::cerr << "lumaro: cannot start the game: " << why << "\n";
         window_.reset();
         return kExitCannotRun;
+    }
+    // The flag wins over whatever the launch read back.
+    if (options_.coach) {
+        set_coach_on(true);
     }
     // A host of its own sends its own start callbacks.
     if (!foreignHost_) {

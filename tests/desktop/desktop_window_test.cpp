@@ -45,6 +45,7 @@ protected:
         DesktopWindow::Settings settings;
         settings.scale = 0.5f;
         settings.iconFile = icon;
+        settings.letterKey = [this](char letter) { letters_ += letter; };
         eng::FileSystem::get().setResourceRoot(dir_.string());
         ::testing::internal::CaptureStderr();
         window_ = DesktopWindow::open(settings);
@@ -113,6 +114,7 @@ protected:
     std::vector<std::uint8_t> pixels_;
     std::vector<std::pair<eng::TouchPhase, eng::Vec2>> touches_;
     std::vector<std::pair<int, bool>> keys_;
+    std::string letters_;
 };
 
 #define OPEN_OR_SKIP(...)                                                                                              \
@@ -142,6 +144,24 @@ TEST_F(DesktopWindowTest, TheMouseIsTheFingerInDesignPointsAndEscapeIsTheBackKey
     EXPECT_NEAR(touches_[2].second.x, 120, 2);
     EXPECT_NEAR(touches_[2].second.y, 200, 2);
     EXPECT_EQ(keys_, (std::vector<std::pair<int, bool>>{{eng::KeyBack, true}, {eng::KeyBack, false}}));
+}
+
+TEST_F(DesktopWindowTest, LetterKeysReachTheirHandlerOncePerPress) {
+    OPEN_OR_SKIP();
+    SDL_Event key{};
+    for (const SDL_Keycode code : {SDLK_h, SDLK_s, SDLK_1, SDLK_ESCAPE}) {
+        key.key.keysym.sym = code;
+        key.key.repeat = 0;
+        key.type = SDL_KEYDOWN;
+        push(key);
+        key.key.repeat = 1; // held down
+        push(key);
+        key.type = SDL_KEYUP;
+        key.key.repeat = 0;
+        push(key);
+    }
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(letters_, "hs");
 }
 
 TEST_F(DesktopWindowTest, AResizedWindowDrawsTheFrameAtTheLetterboxedAreaAndTheMouseMeetsItThere) {
