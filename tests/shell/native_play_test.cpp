@@ -130,6 +130,12 @@ TEST_F(ShellHostPlay, APurchaseIsCreditedAtTheFrameTheDesktopHostCreditsIt) {
     expect_same_frame(natives_, harness_, "charged.png");
 }
 
+TEST_F(ShellHostPlay, TheHostTurnsTheCoachOnThroughItsCallback) {
+    EXPECT_FALSE(natives_.json("roulette_result.json")["coach"]["on"].asBool());
+    EXPECT_TRUE(natives_.json("blackjack_staked.json")["coach"]["on"].asBool());
+    EXPECT_TRUE(same_dump(natives_.json("blackjack_staked.json"), harness_.json("blackjack_staked.json")));
+}
+
 TEST_F(ShellHostPlay, TheClassUpCaptureComesBackThroughBitmapData) {
     ASSERT_EQ(natives_.hostCalls("doCaptureScreen").size(), 1u);
     const Json::Value classUp = natives_.json("class_up.json");

@@ -45,11 +45,11 @@ inline std::string roulette_then_blackjack() {
     return roulette_spin_and_leave() + blackjack_game();
 }
 
-// A roulette spin, then at the blackjack table with a stake down: the shop's first product bought (a dump
-// while the purchase is on its way, before the host's half second is over, and one after), and the game played; its win
-// lifts the balance into the next class, whose celebration captures the screen.
+// A roulette spin, the coach turned on by the host, then at the blackjack table with a stake down: the shop's first
+// product bought (a dump while the purchase is on its way, before the host's half second is over, and one after), and
+// the game played; its win lifts the balance into the next class, whose celebration captures the screen.
 inline std::string purchase_then_class_up() {
-    return roulette_spin_and_leave() + blackjack_stake() +
+    return roulette_spin_and_leave() + "host setCoach 1\n" + blackjack_stake() +
            "tap 197 696\nwait 1\ntap 345 116\nwait 0.4\ndump buying.json\nwait 0.6\ndump charged.json\n"
            "screenshot charged.png\n" +
            blackjack_play() + "wait 2\ndump class_up.json\nscreenshot class_up.png\n";

@@ -24,8 +24,8 @@ import javax.swing.WindowConstants;
 
 /**
  * The game in a desktop window, driven as a phone activity drives it: the window's inside is the surface (of
- * any size; the game is stretched over it), the mouse is the finger, Escape is the back key, minimising the
- * window sends the game to the background and restoring it brings it back. The frames run on their own
+ * any size; the game is stretched over it), the mouse is the finger, Escape is the back key, H turns the coach
+ * on and off, minimising the window sends the game to the background and restoring it brings it back. The frames run on their own
  * render thread; the input comes from the window's event thread.
  */
 public final class ShellMain {
@@ -106,10 +106,16 @@ public final class ShellMain {
             }
         });
         window.addKeyListener(new KeyAdapter() {
+            private boolean coach;
+
             @Override
             public void keyPressed(KeyEvent e) {
                 if (e.getKeyCode() == KeyEvent.VK_ESCAPE || e.getKeyCode() == KeyEvent.VK_BACK_SPACE) {
                     LumaroNative.nativeBackKey();
+                } else if (e.getKeyCode() == KeyEvent.VK_H) {
+                    // The host's own setting, as a phone's settings screen would send it.
+                    coach = !coach;
+                    LumaroActivity.setCoach(coach ? 1 : 0);
                 }
             }
         });

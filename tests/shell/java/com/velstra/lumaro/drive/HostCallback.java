@@ -14,7 +14,7 @@ final class HostCallback {
         List<String> words = line.words().subList(first + 1, line.words().size());
         int needed = switch (name) {
             case "setCountryLang", "setGooPlayMessage" -> 2;
-            case "setMyMoney", "setChargePrices", "setCharge", "setReward", "setRewardAd", "setPushFlag" -> 1;
+            case "setMyMoney", "setChargePrices", "setCharge", "setReward", "setRewardAd", "setPushFlag", "setCoach" -> 1;
             default -> throw new IllegalArgumentException("line " + line.number() + ": no host callback " + name);
         };
         if (words.size() != needed) {
@@ -43,6 +43,7 @@ final class HostCallback {
                 case "setCharge" -> chips(words.get(0), LumaroActivity::setCharge);
                 case "setReward" -> chips(words.get(0), LumaroActivity::setReward);
                 case "setRewardAd" -> chips(words.get(0), LumaroActivity::setRewardAd);
+                case "setCoach" -> chips(words.get(0), LumaroActivity::setCoach);
                 default -> chips(words.get(0), LumaroActivity::setPushFlag);
             };
         } catch (NumberFormatException e) {
