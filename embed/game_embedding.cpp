@@ -16,6 +16,7 @@
 #include "state/player_state.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -210,14 +211,16 @@ FrameStatus frame(std::uint8_t* rgba, std::size_t bytes) {
     if (rgba == nullptr || bytes < needed) {
         return FrameStatus::NotDrawn;
     }
-    if (!game.ended) {
-        game.ended = !game.app.step();
+    // The frame is drawn straight into the host's pixels when they can be written a pixel at a time.
+    const bool direct = reinterpret_cast<std::uintptr_t>(rgba) % alignof(std::uint32_t) == 0;
+    game.ended = !game.app.step(direct ? rgba : nullptr);
+    if (!direct) {
+        const std::uint8_t* pixels = game.app.framePixels();
+        if (pixels == nullptr) {
+            return FrameStatus::NotDrawn;
+        }
+        std::memcpy(rgba, pixels, needed);
     }
-    const std::uint8_t* pixels = game.app.framePixels();
-    if (pixels == nullptr) {
-        return FrameStatus::NotDrawn;
-    }
-    std::memcpy(rgba, pixels, needed);
     return game.ended ? FrameStatus::Ended : FrameStatus::Running;
 }
 

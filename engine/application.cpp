@@ -103,6 +103,24 @@ bool Application::step() {
     return !director.isEndRequested();
 }
 
+bool Application::step(std::uint8_t* target) {
+    if (!impl_->opened) {
+        return false;
+    }
+    impl_->renderer->drawInto(target);
+    Director& director = Director::get();
+    if (director.isEndRequested()) {
+        director.drawScene();
+        return false;
+    }
+    const bool drawn = director.isAnimating();
+    const bool running = step();
+    if (!drawn) {
+        director.drawScene();
+    }
+    return running;
+}
+
 bool Application::resizeSurface(int width, int height) {
     if (!impl_->opened || !impl_->renderer->resizeOffscreen(width, height)) {
         return false;

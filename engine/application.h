@@ -38,6 +38,10 @@ public:
     // One frame: Director::mainLoopStep(1/60) while the game is in the foreground. Returns false once the
     // director's end was asked.
     bool step();
+    // The same, drawn into the caller's pixels (surface size, 4-byte aligned), which the engine may read
+    // back (a screen capture) until the next step; nullptr: into the application's own. In the
+    // background, or once ended, the scene is drawn as it stands (and nothing moves).
+    bool step(std::uint8_t* target);
     void enterBackground();
     void enterForeground();
     bool savePng(const std::string& path);

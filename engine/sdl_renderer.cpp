@@ -35,6 +35,10 @@ bool SdlRenderer::resizeOffscreen(int width, int height) {
     return true;
 }
 
+void SdlRenderer::drawInto(std::uint8_t* rgba) {
+    canvas_.drawInto(rgba);
+}
+
 const std::uint8_t* SdlRenderer::framePixels() {
     const std::uint8_t* pixels = canvas_.pixels();
     releaseFramePictures();

@@ -24,6 +24,9 @@ public:
     // The frame becomes width x height pixels (drawn from the next frame on). False, with nothing
     // changed, for an empty size.
     bool resizeOffscreen(int width, int height);
+    // The frames are drawn into the caller's pixels (frame size, 4-byte aligned) from now on, which stay in
+    // use until the next call; nullptr: into the renderer's own.
+    void drawInto(std::uint8_t* rgba);
     // The last drawn frame at the frame's own size, rows from the top, R, G, B, A.
     const std::uint8_t* framePixels();
     int frameWidth() const { return canvas_.width(); }

@@ -214,6 +214,19 @@ TEST_F(EmbeddedTitle, PausedFramesStandStillAndShowTheLastFrame) {
     EXPECT_NE(dump_game_state()["tick"], state["tick"]);
 }
 
+TEST_F(EmbeddedTitle, APausedGameGivesItsLastFrameToAnyBuffer) {
+    embed::pause();
+    ASSERT_EQ(play_.frame(), embed::FrameStatus::Running);
+    const std::vector<std::uint8_t> shown = play_.pixels();
+    // A buffer the game has not drawn into before, and one whose pixels do not start on a 4-byte boundary.
+    std::vector<std::uint8_t> fresh(shown.size(), 0);
+    std::vector<std::uint8_t> unaligned(shown.size() + 1, 0);
+    EXPECT_EQ(embed::frame(fresh.data(), fresh.size()), embed::FrameStatus::Running);
+    EXPECT_EQ(embed::frame(unaligned.data() + 1, shown.size()), embed::FrameStatus::Running);
+    EXPECT_EQ(fresh, shown);
+    EXPECT_TRUE(std::equal(shown.begin(), shown.end(), unaligned.begin() + 1));
+}
+
 TEST_F(EmbeddedTitle, AResizeTakesEffectAtTheNextFrameAndTouchesFollowIt) {
     ASSERT_TRUE(play_.resize(720, 1200));
     EXPECT_EQ(embed::surfaceWidth(), 720);
