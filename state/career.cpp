@@ -85,6 +85,11 @@ void career_restart() {
     careerWrite();
 }
 
+std::int64_t career_net(CareerTable table) {
+    const CareerStats& total = career_table(table).total;
+    return total.paid - total.staked;
+}
+
 bool career_coach_on() {
     return g_career.coachOn != 0;
 }

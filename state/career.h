@@ -33,6 +33,9 @@ void career_game_over(CareerTable table);
 // The out-of-chips restart: games still open are closed, the records since the restart start again.
 void career_restart();
 
+// What the table paid back less what it took, since the first launch: the balance change it made.
+std::int64_t career_net(CareerTable table);
+
 // The coach's on switch, kept in the record.
 bool career_coach_on();
 void career_set_coach_on(bool on);

@@ -16,6 +16,9 @@ inline constexpr int kCareerTables = 5;
 //   video poker [class] main hands finishing in each pay class, 0 no win .. 9 royal flush
 //   slot        [symbol] winning lines of each line symbol
 inline constexpr int kCareerCounts = 10;
+inline constexpr int kCareerBlackjacks = 0;
+inline constexpr int kCareerNaturals = 0;
+inline constexpr int kCareerFiveNumberHits = 0;
 inline constexpr int kCareerChartGames = 100;
 
 struct CareerStats {

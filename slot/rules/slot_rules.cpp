@@ -1,5 +1,6 @@
 #include "slot/rules/slot_rules.h"
 
+#include "state/career.h"
 #include "state/grades.h"
 #include "state/money.h"
 #include "state/player_state.h"
@@ -41,6 +42,7 @@ void SlotRules::pre_replaceScene() {
     if (m_.gameState == SLOT_STATE_BETTING)
         return_stakes();
     moneyInfoWrite();
+    career_game_over(CareerTable::Slot); // after a spin, leaving ends it
     m_.leaving = true;
     m_.look.spinPulse = false;
     m_.look.menuEnabled = false;
