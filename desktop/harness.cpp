@@ -20,6 +20,7 @@
 #include "engine/ref.h"
 #include "engine/sprite_frame.h"
 #include "engine/texture.h"
+#include "frame/career_layer.h"
 #include "host/host_backend.h"
 #include "host/host_callbacks.h"
 #include "state/player_state.h"
@@ -111,6 +112,7 @@ int Harness::run() {
         set_host_backend(host_);
     }
     register_linked_screens();
+    listen_for_career_key();
 
     AppDelegate delegate;
     int status = kExitOk;
@@ -266,6 +268,10 @@ bool Harness::runCommand(const ScriptCommand& command) {
         case ScriptOp::Back:
             events.dispatchKey(eng::KeyBack, true);
             events.dispatchKey(eng::KeyBack, false);
+            return frame();
+        case ScriptOp::Key:
+            events.dispatchKey(command.keyCode, true);
+            events.dispatchKey(command.keyCode, false);
             return frame();
         case ScriptOp::Background:
             app_->enterBackground();

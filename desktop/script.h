@@ -18,6 +18,7 @@ enum class ScriptOp {
     TouchMove,   // touch-move X Y
     TouchUp,     // touch-up X Y
     Back,        // the Android back key
+    Key,         // key LETTER: a letter key of the keyboard, as the window sends it (S: the career screen)
     Background,  // the app leaves the foreground
     Foreground,  // and returns
     Host,        // host CALLBACK ARGS...: a host callback from a host thread
@@ -36,6 +37,7 @@ struct ScriptCommand {
     eng::Vec2 point;                 // Tap and the touch commands
     std::string name;                // the file (Screenshot, Dump), the scene (ExpectScene), the callback (Host),
                                      // the label (TimingLabel)
+    int keyCode = 0;                 // Key
     std::vector<HostValue> hostArgs; // Host: integers as long long, byte arrays as std::string
 };
 

@@ -34,6 +34,8 @@ struct TouchListener {
 
 // Android back key code; on the desktop Escape and Backspace send it.
 inline constexpr int KeyBack = 6;
+// Letter keys A to Z: KeyA + 0 .. 25, Android's codes; on the desktop the keyboard's letters send them.
+inline constexpr int KeyA = 29;
 
 struct KeyListener {
     std::function<void(int keyCode)> onKeyPressed;
@@ -54,6 +56,7 @@ public:
     // them holds ends for it as cancelled. A screen that is being left takes no more input this way.
     void pauseListenersUnder(Node* root);
     void resumeListenersUnder(Node* root);
+    bool isPausedRoot(const Node* root) const;
     // Forgets every listener and the touch in progress (Director::reset).
     void clear();
 

@@ -281,4 +281,20 @@ TEST_F(LumaroRun, CareerOfADamagedRecordIsAFreshOneAndTheFileIsKeptAside) {
     EXPECT_EQ(run(data() + " --json"), 2) << "--json alone is no command";
 }
 
+// The S key lays the career screen over the game select screen and back takes it away, leaving the screen's
+// pixels as they were.
+TEST_F(LumaroRun, TheCareerScreenOpensOverAScreenAndLeavesItAsItWas) {
+    const std::string script = "wait 1.5\nexpect-scene BonusLayer\nwait 0.5\ntap 240 50\nwait 8.5\ntap 240 50\nwait 2\n"
+                               "expect-scene TitleLayer\ntap 240 300\nwait 2\nexpect-scene SelectLayer\n"
+                               "screenshot " +
+                               path("before.png") + "\nkey S\nscreenshot " + path("open.png") +
+                               "\nwait 1\nback\nscreenshot " + path("after.png") +
+                               "\nexpect-scene SelectLayer\nkey s\nback\nscreenshot " + path("again.png") + "\n";
+    ASSERT_EQ(run(data() + " --clock 2026-12-23T09:00:00 --script -", script), 0) << read("stderr.txt");
+    EXPECT_EQ(pngSize("open.png"), std::make_pair(480, 800));
+    EXPECT_NE(bytes("open.png"), bytes("before.png"));
+    EXPECT_EQ(bytes("after.png"), bytes("before.png"));
+    EXPECT_EQ(bytes("again.png"), bytes("before.png"));
+}
+
 } // namespace

@@ -1,8 +1,10 @@
 #include "desktop/script.h"
+#include "engine/input.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,6 +24,16 @@ struct GoodLine {
     const char* name;
     std::vector<HostValue> hostArgs;
 };
+
+TEST(ScriptKey, ALetterOfEitherCaseIsThatKeyAsTheWindowSendsIt) {
+    for (const auto& [line, code] : {std::pair{"key S", eng::KeyA + 18}, std::pair{"key s", eng::KeyA + 18},
+                                     std::pair{"key a", eng::KeyA}, std::pair{"key Z", eng::KeyA + 25}}) {
+        ScriptParse parsed = parse_script(line, "s");
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        EXPECT_EQ(parsed.commands.at(0).op, ScriptOp::Key) << line;
+        EXPECT_EQ(parsed.commands.at(0).keyCode, code) << line;
+    }
+}
 
 class ScriptGoodLine : public ::testing::TestWithParam<GoodLine> {};
 
@@ -127,5 +139,10 @@ TEST(ScriptParser, EmptyScriptHasNoCommands) {
     EXPECT_TRUE(parsed.ok());
     EXPECT_TRUE(parsed.commands.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(KeyErrors, ScriptBadLine,
+                         ::testing::Values(BadLine{"key", "key takes LETTER"}, BadLine{"key s t", "key takes LETTER"},
+                                           BadLine{"key 5", "one letter, not '5'"},
+                                           BadLine{"key SS", "one letter, not 'SS'"}));
 
 } // namespace
