@@ -145,8 +145,10 @@ void CareerLayer::holdScene(eng::Scene* scene) {
         events.pauseListenersUnder(child);
         m_heldInput.push_back(child);
     }
+    // The scene itself is not held: it owns this layer, and holding it would keep both alive for ever.
     std::vector<eng::Node*> nodes;
-    collect(scene, nodes);
+    for (eng::Node* child : scene->getChildren())
+        collect(child, nodes);
     for (eng::Node* node : nodes) {
         if (node->isPaused())
             continue;

@@ -101,4 +101,10 @@ TEST_F(CareerLayerTest, TheDesktopKeyOpensAndClosesIt) {
     EXPECT_FALSE(CareerLayer::isOpen()) << "only S";
 }
 
+TEST_F(CareerLayerTest, TheSceneTornDownWithItOpenTakesItAlong) {
+    ASSERT_TRUE(CareerLayer::toggle());
+    eng::Director::get().reset(); // the end of the program, the career screen still open
+    EXPECT_FALSE(CareerLayer::isOpen()) << "it went with the scene (the leak checker sees the rest)";
+}
+
 } // namespace
