@@ -57,4 +57,26 @@ TEST(SlotCareer, EachSpinIsRecordedAsItIsSettledAndSaved) {
     EXPECT_EQ(encode_career(career_record()), inMemory);
 }
 
+TEST(SlotCareer, LeavingWhileTheReelsTurnRecordsTheSpinAndItsPayoutOnce) {
+    SlotHarness h;
+    h.open_table();
+    h.view.reelTicks = 20;
+    h.stake_lines(1); // 5,000 on line 1
+    h.arrange_stops(0, 0, 0);
+    h.press(SLOT_BTN_SPIN);
+    ASSERT_TRUE(h.tick_until([&] { return h.m().gameState == SLOT_STATE_RUNNING; }, 20));
+    h.view.openPopup(kSlotPopupLeaveTable, true);
+    h.answer(kSlotPopupYes);
+    h.tick(60);
+    const CareerStats& s = career_table(CareerTable::Slot).total;
+    EXPECT_EQ(s.games, 1);
+    EXPECT_EQ(s.won, 1);
+    EXPECT_EQ(s.staked, 5000);
+    EXPECT_EQ(s.paid, 150000);
+    EXPECT_EQ(s.counts[SYMBOL_CROWN - SYMBOL_ORANGE], 1);
+    reset_career();
+    ASSERT_TRUE(careerRead());
+    EXPECT_EQ(career_table(CareerTable::Slot).total.paid, 150000) << "saved";
+}
+
 } // namespace
