@@ -46,7 +46,8 @@ std::vector<std::string> career_panel_lines(CareerTable table, const CareerTable
         "Biggest win " + count_text(s.biggestWin) + "   Streak " + count_text(s.streak) + " (best " +
             count_text(s.longestStreak) + ")",
         counts_line(table, s),
-        "Since restart: " + count_text(r.games) + " games, " + signed_text(r.paid - r.staked),
+        "Since restart: " + count_text(r.games) + (r.games == 1 ? " game, " : " games, ") +
+            signed_text(r.paid - r.staked),
     };
 }
 
