@@ -68,6 +68,8 @@ void AppDelegate::applicationDidFinishLaunching() {
         uuidInfoWrite();
     }
     careerRead(); // a missing or damaged record starts fresh; it is first written when a game is played
+    const CoachListenerId coachKept = keep_coach_in_career();
+    at_application_end([coachKept] { remove_coach_listener(coachKept); });
     ex_bFirst = 1;
     ex_nYoutube = 0;
 

@@ -101,6 +101,13 @@ void career_set_coach_on(bool on) {
     careerWrite();
 }
 
+CoachListenerId keep_coach_in_career() {
+    if (career_coach_on())
+        set_coach_on(true);
+    career_set_coach_on(coach_on()); // on already (--coach before the launch): that is the choice now
+    return add_coach_listener([](bool on) { career_set_coach_on(on); });
+}
+
 void reset_career() {
     g_career = {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/career_record.h"
+#include "state/coach_setting.h"
 
 #include <cstdint>
 #include <string>
@@ -39,6 +40,9 @@ std::int64_t career_net(CareerTable table);
 // The coach's on switch, kept in the record.
 bool career_coach_on();
 void career_set_coach_on(bool on);
+// At launch, after the read: a coach saved as on is switched on, and from now on every change of the coach's
+// switch (state/coach_setting.h) is saved in the record. The listener's id, to take it off at the end.
+CoachListenerId keep_coach_in_career();
 
 // A fresh record in memory, for tests and tools that run several sessions in one process.
 void reset_career();

@@ -183,4 +183,35 @@ TEST_F(CareerFile, TheRestartStartsTheRecordSinceItAgainAndIsSaved) {
     EXPECT_EQ(career_record().tables[0].total.games, 1);
 }
 
+TEST_F(CareerFile, TheCoachsSwitchIsReadAtLaunchAndSavedOnEveryChange) {
+    set_coach_on(false);
+    ASSERT_FALSE(careerRead());
+    career_set_coach_on(true);
+    ASSERT_EQ(bytesOf(kCareerFileName).at(10), 1) << "the coach byte";
+
+    reset_career();
+    ASSERT_TRUE(careerRead());
+    const CoachListenerId kept = keep_coach_in_career();
+    EXPECT_TRUE(coach_on()) << "the saved choice";
+    set_coach_on(false); // the H key, the host, ...
+    EXPECT_EQ(bytesOf(kCareerFileName).at(10), 0);
+    set_coach_on(true);
+    EXPECT_EQ(bytesOf(kCareerFileName).at(10), 1);
+
+    remove_coach_listener(kept);
+    set_coach_on(false);
+    EXPECT_EQ(bytesOf(kCareerFileName).at(10), 1) << "no longer listening";
+}
+
+TEST_F(CareerFile, ACoachSwitchedOnBeforeTheLaunchIsKeptAsTheChoice) {
+    set_coach_on(true); // --coach
+    ASSERT_FALSE(careerRead());
+    const CoachListenerId kept = keep_coach_in_career();
+    remove_coach_listener(kept);
+    set_coach_on(false);
+    reset_career();
+    ASSERT_TRUE(careerRead());
+    EXPECT_TRUE(career_coach_on());
+}
+
 } // namespace
