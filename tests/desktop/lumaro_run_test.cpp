@@ -313,4 +313,15 @@ TEST_F(LumaroRun, TheCareerScreenOpensOverAScreenAndLeavesItAsItWas) {
     EXPECT_EQ(bytes("again.png"), bytes("before.png"));
 }
 
+// The coach's switch lives in the career record: --coach once keeps it on at the next launch, and the host
+// switching it off is kept too.
+TEST_F(LumaroRun, TheCoachsChoiceIsKeptBetweenLaunches) {
+    ASSERT_EQ(run(data() + " --coach --frames 30"), 0) << read("stderr.txt");
+    const std::string script = "wait 0.5\ndump " + path("on.json") + "\nhost setCoach 0\nwait 0.2\n";
+    ASSERT_EQ(run(data() + " --script -", script), 0) << read("stderr.txt");
+    EXPECT_TRUE(json("on.json")["coach"]["on"].asBool());
+    ASSERT_EQ(run(data() + " --script -", "wait 0.5\ndump " + path("off.json") + "\n"), 0) << read("stderr.txt");
+    EXPECT_FALSE(json("off.json")["coach"]["on"].asBool());
+}
+
 } // namespace
