@@ -21,7 +21,6 @@
 #include "engine/ref.h"
 #include "engine/sprite_frame.h"
 #include "engine/texture.h"
-#include "frame/career_layer.h"
 #include "frame/coach_marks.h"
 #include "host/host_backend.h"
 #include "host/host_callbacks.h"
@@ -115,7 +114,6 @@ int Harness::run() {
         set_host_backend(host_);
     }
     register_linked_screens();
-    listen_for_career_key();
 
     AppDelegate delegate;
     int status = kExitOk;
@@ -279,8 +277,7 @@ bool Harness::runCommand(const ScriptCommand& command) {
             events.dispatchKey(eng::KeyBack, false);
             return frame();
         case ScriptOp::Key:
-            events.dispatchKey(command.keyCode, true);
-            events.dispatchKey(command.keyCode, false);
+            window_letter_key(command.name[0]);
             return frame();
         case ScriptOp::Background:
             app_->enterBackground();

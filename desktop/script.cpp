@@ -1,6 +1,5 @@
 #include "desktop/script.h"
 
-#include "engine/input.h"
 #include "host/host_callbacks.h"
 
 #include <algorithm>
@@ -184,7 +183,7 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& cm
             if (letter.size() != 1 || !std::isalpha(static_cast<unsigned char>(letter[0]))) {
                 return "key takes one letter, not '" + clipped(letter, kQuotedWord) + "'";
             }
-            cmd.keyCode = eng::KeyA + (std::toupper(static_cast<unsigned char>(letter[0])) - 'A');
+            cmd.name = std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter[0]))));
             return "";
         }
         case ScriptOp::Screenshot:

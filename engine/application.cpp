@@ -187,9 +187,6 @@ bool Application::step() {
                 case SDL_KEYDOWN:
                 case SDL_KEYUP: {
                     SDL_Keycode k = e.key.keysym.sym;
-                    if (k >= SDLK_a && k <= SDLK_z && e.key.repeat == 0) {
-                        director.getEventDispatcher().dispatchKey(KeyA + (k - SDLK_a), e.type == SDL_KEYDOWN);
-                    }
                     if ((k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) && e.key.repeat == 0) {
                         director.getEventDispatcher().dispatchKey(KeyBack, e.type == SDL_KEYDOWN);
                     } else if (k >= SDLK_a && k <= SDLK_z && e.type == SDL_KEYDOWN && e.key.repeat == 0 &&

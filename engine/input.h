@@ -34,8 +34,6 @@ struct TouchListener {
 
 // Android back key code; on the desktop Escape and Backspace send it.
 inline constexpr int KeyBack = 6;
-// Letter keys A to Z: KeyA + 0 .. 25, Android's codes; on the desktop the keyboard's letters send them.
-inline constexpr int KeyA = 29;
 
 struct KeyListener {
     std::function<void(int keyCode)> onKeyPressed;

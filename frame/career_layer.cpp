@@ -20,7 +20,6 @@ constexpr float kPanelStep = 142;
 constexpr float kFirstPanelY = 676;
 constexpr float kChartWidth = 120;
 constexpr float kChartHeight = 84;
-constexpr int kCareerKey = eng::KeyA + ('S' - 'A');
 
 const eng::Color4B kGold{255, 214, 90, 255};
 const eng::Color4B kText{240, 240, 240, 255};
@@ -180,13 +179,4 @@ void CareerLayer::close() {
     releaseScene();
     m_listeners.removeAll();
     removeFromParent();
-}
-
-void listen_for_career_key() {
-    auto key = std::make_shared<eng::KeyListener>();
-    key->onKeyPressed = [](int keyCode) {
-        if (keyCode == kCareerKey)
-            CareerLayer::toggle();
-    };
-    eng::Director::get().getEventDispatcher().addKeyListener(key, nullptr);
 }

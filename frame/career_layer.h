@@ -30,6 +30,3 @@ private:
     std::vector<eng::Node*> m_held;      // nodes of the screen below this layer paused (each retained)
     std::vector<eng::Node*> m_heldInput; // the screen's layers whose input this layer holds (retained)
 };
-
-// The desktop's S key opens and closes the career screen over any screen. Call once the director exists.
-void listen_for_career_key();

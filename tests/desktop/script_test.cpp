@@ -1,5 +1,4 @@
 #include "desktop/script.h"
-#include "engine/input.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +24,13 @@ struct GoodLine {
     std::vector<HostValue> hostArgs;
 };
 
-TEST(ScriptKey, ALetterOfEitherCaseIsThatKeyAsTheWindowSendsIt) {
-    for (const auto& [line, code] : {std::pair{"key S", eng::KeyA + 18}, std::pair{"key s", eng::KeyA + 18},
-                                     std::pair{"key a", eng::KeyA}, std::pair{"key Z", eng::KeyA + 25}}) {
+TEST(ScriptKey, ALetterOfEitherCaseIsThatKeyOfTheWindow) {
+    for (const auto& [line, letter] :
+         {std::pair{"key S", "s"}, std::pair{"key s", "s"}, std::pair{"key a", "a"}, std::pair{"key Z", "z"}}) {
         ScriptParse parsed = parse_script(line, "s");
         ASSERT_TRUE(parsed.ok()) << parsed.error;
         EXPECT_EQ(parsed.commands.at(0).op, ScriptOp::Key) << line;
-        EXPECT_EQ(parsed.commands.at(0).keyCode, code) << line;
+        EXPECT_EQ(parsed.commands.at(0).name, letter) << line;
     }
 }
 

@@ -377,9 +377,6 @@ TEST_F(WindowApplication, MouseIsTheFingerInDesignPointsAndEscapeIsTheBackKey) {
     push(key);
     key.type = SDL_KEYUP;
     push(key);
-    key.type = SDL_KEYDOWN; // a letter is its own key
-    key.key.keysym.sym = SDLK_s;
-    push(key);
     ASSERT_TRUE(app.step());
 
     ASSERT_EQ(touches.size(), 3u);
@@ -389,7 +386,7 @@ TEST_F(WindowApplication, MouseIsTheFingerInDesignPointsAndEscapeIsTheBackKey) {
     EXPECT_EQ(touches[1].first, TouchPhase::Moved);
     EXPECT_NEAR(touches[2].second.x, 120, 2);
     EXPECT_NEAR(touches[2].second.y, 200, 2);
-    EXPECT_EQ(keys, (std::vector<std::pair<int, bool>>{{KeyBack, true}, {KeyBack, false}, {KeyA + 18, true}}));
+    EXPECT_EQ(keys, (std::vector<std::pair<int, bool>>{{KeyBack, true}, {KeyBack, false}}));
 }
 
 TEST_F(WindowApplication, LetterKeysReachTheDelegateOncePerPress) {

@@ -38,10 +38,6 @@ protected:
         events.dispatchKey(eng::KeyBack, false);
         frames(1);
     }
-    void pressS() {
-        eng::Director::get().getEventDispatcher().dispatchKey(eng::KeyA + ('S' - 'A'), true);
-        frames(1);
-    }
 
     eng::Layer* m_screen = nullptr;
     eng::Node* m_mover = nullptr;
@@ -89,16 +85,6 @@ TEST_F(CareerLayerTest, WhatWasHeldBeforeItOpenedStaysHeldAfterItCloses) {
     back();
     EXPECT_EQ(m_backs, 0);
     EXPECT_FALSE(m_screen->isPaused());
-}
-
-TEST_F(CareerLayerTest, TheDesktopKeyOpensAndClosesIt) {
-    listen_for_career_key();
-    pressS();
-    EXPECT_TRUE(CareerLayer::isOpen());
-    pressS();
-    EXPECT_FALSE(CareerLayer::isOpen());
-    eng::Director::get().getEventDispatcher().dispatchKey(eng::KeyA + ('H' - 'A'), true);
-    EXPECT_FALSE(CareerLayer::isOpen()) << "only S";
 }
 
 TEST_F(CareerLayerTest, TheSceneTornDownWithItOpenTakesItAlong) {
