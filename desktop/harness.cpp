@@ -273,6 +273,9 @@ bool Harness::runCommand(const ScriptCommand& command) {
         case ScriptOp::Back:
             embed::backKey();
             return frame();
+        case ScriptOp::Key:
+            window_letter_key(command.name[0]);
+            return frame();
         case ScriptOp::Background:
             embed::pause();
             return true;

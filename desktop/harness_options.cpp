@@ -84,6 +84,8 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     bool hostRewards = false;
     std::string catalogue;
     std::string surface;
+    bool career = false;
+    bool json = false;
     bool coach = false;
     bool noCoach = false;
 
@@ -106,6 +108,8 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     cli.add_flag("--coach", coach, "start with the coach on: the best play at blackjack and video poker (H toggles)");
     cli.add_flag("--no-coach", noCoach, "leave the coach out: the tables build none of its marks");
     cli.add_flag("--timing", timing, "print the launch time and, per screen, the frame cost (update and drawing)");
+    cli.add_flag("--career", career, "print the career record of the save folder as a table, and end");
+    cli.add_flag("--json", json, "with --career: print it as JSON");
     cli.add_option("--catalogue", catalogue,
                    "base address of the more-games server (http or https), \"moregame/main.json\" is read under it");
 
@@ -131,11 +135,16 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     o.timing = timing;
     o.hostRewards = hostRewards;
     o.catalogue = catalogue;
+    o.career = career;
+    o.json = json;
     o.coach = coach;
     o.noCoach = noCoach;
 
     if (o.dataDir.empty()) {
         return malformed("--data-dir must name a folder (there is no $XDG_DATA_HOME or $HOME)");
+    }
+    if (json && !career) {
+        return malformed("--json only goes with --career");
     }
     if (framesOption->count() > 0) {
         if (frames <= 0) {
