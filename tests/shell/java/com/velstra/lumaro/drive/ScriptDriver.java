@@ -31,7 +31,7 @@ import javax.imageio.ImageIO;
  *                   thread runs exactly the frames the script asks for, as the harness does)
  * Besides the harness's commands: `resize W H` (a new surface size), `host-threads THREADS TIMES CALLBACK
  * ARGS...` (the callback from THREADS threads at once, TIMES each, while frames run). In the background the
- * frames still run, as a host that keeps asking for them: the game gives its last frame again.
+ * frames still run, as a host that keeps asking for them: the game draws its scene as it stands.
  * Exit status as the harness's: 0 ok, 1 an expect- line failed, 2 a bad flag or script, 3 no game or a file
  * not written.
  */
