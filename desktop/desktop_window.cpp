@@ -134,6 +134,8 @@ bool DesktopWindow::handleEvents() {
                 const SDL_Keycode k = e.key.keysym.sym;
                 if ((k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) && e.key.repeat == 0) {
                     embed::backKey();
+                } else if (k >= SDLK_a && k <= SDLK_z && e.key.repeat == 0 && letterKeys_) {
+                    letterKeys_(static_cast<char>('a' + (k - SDLK_a)));
                 }
                 break;
             }

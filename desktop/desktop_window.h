@@ -3,6 +3,7 @@
 #include "engine/letterbox.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,8 @@ struct SDL_Window;
 
 // The desktop's window around the embedded game: it shows each frame in the largest area of the design's
 // shape that the window holds (black bars around it), and the game draws its frames at that area's own
-// size. The mouse is the finger, Escape and Backspace the back key, minimising the background.
+// size. The mouse is the finger, Escape and Backspace the back key, minimising the background; letter keys
+// go to a handler of their own.
 class DesktopWindow {
 public:
     struct Settings {
@@ -32,6 +34,9 @@ public:
     // Hands the window's events to the game (embed/game_embedding.h): the mouse as touches at surface
     // pixels, the back key, a new surface size, pause and resume. False once the window was closed.
     bool handleEvents();
+    // Told of every letter key (lower case 'a'..'z') pressed in the window, on the thread that handles the
+    // events; a held key repeats nothing.
+    void setLetterKeyHandler(std::function<void(char letter)> handler) { letterKeys_ = std::move(handler); }
     // Shows a frame of the surface's size.
     void present(const std::uint8_t* rgba, int width, int height);
     SDL_Window* sdlWindow() const { return window_; }
@@ -49,4 +54,5 @@ private:
     eng::PixelArea shown_;
     int outWidth_ = 0, outHeight_ = 0;
     bool fingerDown_ = false;
+    std::function<void(char)> letterKeys_;
 };

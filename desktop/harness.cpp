@@ -12,11 +12,14 @@
 #include "desktop/frame_capture.h"
 #include "desktop/host_log.h"
 #include "desktop/linked_screens.h"
+#include "desktop/window_keys.h"
 #include "embed/game_embedding.h"
 #include "engine/director.h"
 #include "engine/file_system.h"
 #include "engine/http_client.h"
+#include "frame/coach_marks.h"
 #include "host/host_backend.h"
+#include "state/coach_setting.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
 
@@ -120,7 +123,9 @@ int Harness::play() {
             std::cerr << "lumaro: cannot open a window\n";
             return kExitCannotRun;
         }
+        window_->setLetterKeyHandler(window_letter_key);
     }
+    set_coach_left_out(options_.noCoach);
     embed::GameSetup setup;
     setup.dataDir = options_.dataDir;
     setup.resourceDir = options_.resourcesDir;
@@ -147,6 +152,10 @@ int Harness::play() {
         std::cerr << "lumaro: cannot start the game: " << why << "\n";
         window_.reset();
         return kExitCannotRun;
+    }
+    // The flag wins over whatever the launch read back.
+    if (options_.coach) {
+        set_coach_on(true);
     }
     // A host of its own sends its own start callbacks.
     if (!foreignHost_) {
@@ -263,6 +272,9 @@ bool Harness::runCommand(const ScriptCommand& command) {
             return frame();
         case ScriptOp::Back:
             embed::backKey();
+            return frame();
+        case ScriptOp::Key:
+            window_letter_key(command.name[0]);
             return frame();
         case ScriptOp::Background:
             embed::pause();

@@ -144,6 +144,27 @@ TEST_F(DesktopWindowTest, TheMouseIsTheFingerInDesignPointsAndEscapeIsTheBackKey
     EXPECT_EQ(keys_, (std::vector<std::pair<int, bool>>{{eng::KeyBack, true}, {eng::KeyBack, false}}));
 }
 
+TEST_F(DesktopWindowTest, LetterKeysReachTheHandlerOncePerPress) {
+    OPEN_OR_SKIP();
+    std::string letters;
+    window_->setLetterKeyHandler([&letters](char letter) { letters += letter; });
+    SDL_Event key{};
+    for (const SDL_Keycode code : {SDLK_h, SDLK_s, SDLK_1, SDLK_ESCAPE}) {
+        key.key.keysym.sym = code;
+        key.key.repeat = 0;
+        key.type = SDL_KEYDOWN;
+        push(key);
+        key.key.repeat = 1; // held down
+        push(key);
+        key.type = SDL_KEYUP;
+        key.key.repeat = 0;
+        push(key);
+    }
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(letters, "hs");
+    EXPECT_EQ(keys_, (std::vector<std::pair<int, bool>>{{eng::KeyBack, true}, {eng::KeyBack, false}}));
+}
+
 TEST_F(DesktopWindowTest, AResizedWindowDrawsTheFrameAtTheLetterboxedAreaAndTheMouseMeetsItThere) {
     OPEN_OR_SKIP();
     // A wide window: the 480 x 800 shape at full height, 360 x 600, with bars of 220 left and right.

@@ -5,6 +5,7 @@
 #include "app/state_dump.h"
 #include "desktop/desktop_host.h"
 #include "desktop/linked_screens.h"
+#include "desktop/window_keys.h"
 #include "engine/clock.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,10 @@ embed::FrameStatus EmbeddedPlay::play(const std::string& scriptText) {
                 break;
             case ScriptOp::Back:
                 embed::backKey();
+                status = frame();
+                break;
+            case ScriptOp::Key:
+                window_letter_key(command.name[0]);
                 status = frame();
                 break;
             case ScriptOp::Background:
