@@ -53,7 +53,6 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const Settings& settings) {
     const int w = std::max(1, int(kDesignWidth * scale + 0.5f));
     const int h = std::max(1, int(kDesignHeight * scale + 0.5f));
     std::unique_ptr<DesktopWindow> shell(new DesktopWindow);
-    shell->letterKey_ = settings.letterKey;
     shell->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (shell->window_ == nullptr) {
@@ -135,8 +134,8 @@ bool DesktopWindow::handleEvents() {
                 const SDL_Keycode k = e.key.keysym.sym;
                 if ((k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) && e.key.repeat == 0) {
                     embed::backKey();
-                } else if (k >= SDLK_a && k <= SDLK_z && e.key.repeat == 0 && letterKey_) {
-                    letterKey_(static_cast<char>('a' + (k - SDLK_a)));
+                } else if (k >= SDLK_a && k <= SDLK_z && e.key.repeat == 0 && letterKeys_) {
+                    letterKeys_(static_cast<char>('a' + (k - SDLK_a)));
                 }
                 break;
             }

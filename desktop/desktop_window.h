@@ -13,7 +13,8 @@ struct SDL_Window;
 
 // The desktop's window around the embedded game: it shows each frame in the largest area of the design's
 // shape that the window holds (black bars around it), and the game draws its frames at that area's own
-// size. The mouse is the finger, Escape and Backspace the back key, minimising the background.
+// size. The mouse is the finger, Escape and Backspace the back key, minimising the background; letter keys
+// go to a handler of their own.
 class DesktopWindow {
 public:
     struct Settings {
@@ -21,8 +22,6 @@ public:
         std::string title = "Lumaro";
         std::string appId = "lumaro"; // the window's class on X11 and application id on Wayland
         std::string iconFile;         // a resource; none when empty
-        // Told of every letter key (lower case 'a'..'z') pressed; a held key repeats nothing.
-        std::function<void(char letter)> letterKey;
     };
     // nullptr, with a message on standard error, when no window can be opened.
     static std::unique_ptr<DesktopWindow> open(const Settings& settings);
@@ -35,6 +34,9 @@ public:
     // Hands the window's events to the game (embed/game_embedding.h): the mouse as touches at surface
     // pixels, the back key, a new surface size, pause and resume. False once the window was closed.
     bool handleEvents();
+    // Told of every letter key (lower case 'a'..'z') pressed in the window, on the thread that handles the
+    // events; a held key repeats nothing.
+    void setLetterKeyHandler(std::function<void(char letter)> handler) { letterKeys_ = std::move(handler); }
     // Shows a frame of the surface's size.
     void present(const std::uint8_t* rgba, int width, int height);
     SDL_Window* sdlWindow() const { return window_; }
@@ -52,5 +54,5 @@ private:
     eng::PixelArea shown_;
     int outWidth_ = 0, outHeight_ = 0;
     bool fingerDown_ = false;
-    std::function<void(char)> letterKey_;
+    std::function<void(char)> letterKeys_;
 };

@@ -118,13 +118,14 @@ int Harness::play() {
         DesktopWindow::Settings window;
         window.scale = options_.scale;
         window.iconFile = "icons/256/lumaro.png";
-        window.letterKey = window_letter_key;
         window_ = DesktopWindow::open(window);
         if (!window_) {
             std::cerr << "lumaro: cannot open a window\n";
             return kExitCannotRun;
         }
+        window_->setLetterKeyHandler(window_letter_key);
     }
+    set_coach_left_out(options_.noCoach);
     embed::GameSetup setup;
     setup.dataDir = options_.dataDir;
     setup.resourceDir = options_.resourcesDir;
@@ -142,7 +143,6 @@ int Harness::play() {
             eng::Director::get().runWithScene(DemoLayer::scene());
         };
     }
-    set_coach_left_out(options_.noCoach);
     if (options_.timing) {
         eng::Director::get().setFrameProbe(&stopwatch_);
     }

@@ -45,7 +45,6 @@ protected:
         DesktopWindow::Settings settings;
         settings.scale = 0.5f;
         settings.iconFile = icon;
-        settings.letterKey = [this](char letter) { letters_ += letter; };
         eng::FileSystem::get().setResourceRoot(dir_.string());
         ::testing::internal::CaptureStderr();
         window_ = DesktopWindow::open(settings);
@@ -114,7 +113,6 @@ protected:
     std::vector<std::uint8_t> pixels_;
     std::vector<std::pair<eng::TouchPhase, eng::Vec2>> touches_;
     std::vector<std::pair<int, bool>> keys_;
-    std::string letters_;
 };
 
 #define OPEN_OR_SKIP(...)                                                                                              \
@@ -146,8 +144,10 @@ TEST_F(DesktopWindowTest, TheMouseIsTheFingerInDesignPointsAndEscapeIsTheBackKey
     EXPECT_EQ(keys_, (std::vector<std::pair<int, bool>>{{eng::KeyBack, true}, {eng::KeyBack, false}}));
 }
 
-TEST_F(DesktopWindowTest, LetterKeysReachTheirHandlerOncePerPress) {
+TEST_F(DesktopWindowTest, LetterKeysReachTheHandlerOncePerPress) {
     OPEN_OR_SKIP();
+    std::string letters;
+    window_->setLetterKeyHandler([&letters](char letter) { letters += letter; });
     SDL_Event key{};
     for (const SDL_Keycode code : {SDLK_h, SDLK_s, SDLK_1, SDLK_ESCAPE}) {
         key.key.keysym.sym = code;
@@ -161,7 +161,8 @@ TEST_F(DesktopWindowTest, LetterKeysReachTheirHandlerOncePerPress) {
         push(key);
     }
     ASSERT_TRUE(frame());
-    EXPECT_EQ(letters_, "hs");
+    EXPECT_EQ(letters, "hs");
+    EXPECT_EQ(keys_, (std::vector<std::pair<int, bool>>{{eng::KeyBack, true}, {eng::KeyBack, false}}));
 }
 
 TEST_F(DesktopWindowTest, AResizedWindowDrawsTheFrameAtTheLetterboxedAreaAndTheMouseMeetsItThere) {
