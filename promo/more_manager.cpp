@@ -219,8 +219,13 @@ bool MoreManager::allDownloaded() const {
 }
 
 bool MoreManager::loadsAsPicture(const std::string& path) const {
+    std::error_code ec;
+    const std::uintmax_t fileBytes = std::filesystem::file_size(path, ec);
+    if (ec || fileBytes > m_limits.maxPictureBytes) {
+        return false; // a file left from an earlier run is held to the same size as a download
+    }
     std::optional<std::vector<std::uint8_t>> bytes = eng::FileSystem::readFile(path);
-    if (!bytes) {
+    if (!bytes || bytes->size() > m_limits.maxPictureBytes) {
         return false;
     }
     std::optional<PictureSize> size = picture_header_size(*bytes);
