@@ -3,8 +3,8 @@
 #include "app/catalogue_address.h"
 #include "engine/file_system.h"
 #include "engine/http_client.h"
+#include "engine/picture_header.h"
 #include "engine/texture.h"
-#include "promo/picture_header.h"
 #include "state/game_clock.h"
 
 #include <algorithm>
@@ -228,7 +228,7 @@ bool MoreManager::loadsAsPicture(const std::string& path) const {
     if (!bytes || bytes->size() > m_limits.maxPictureBytes) {
         return false;
     }
-    std::optional<PictureSize> size = picture_header_size(*bytes);
+    std::optional<eng::PictureSize> size = eng::picture_header_size(*bytes);
     if (!size || size->width > m_limits.maxPictureSide || size->height > m_limits.maxPictureSide) {
         return false;
     }
