@@ -274,6 +274,16 @@ void TextureCache::removeUnused() {
     }
 }
 
+std::size_t TextureCache::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, texture] : cache().byName) {
+        if (texture->isDecoded()) {
+            bytes += std::size_t(texture->getPixelsWide()) * std::size_t(texture->getPixelsHigh()) * 4;
+        }
+    }
+    return bytes;
+}
+
 void TextureCache::removeAll() {
     auto all = std::move(cache().byName);
     cache().byName.clear();

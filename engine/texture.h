@@ -4,6 +4,7 @@
 #include "engine/software_canvas.h"
 #include "engine/types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,6 +72,8 @@ public:
     void removeTexture(Texture* texture);
     void removeUnused();
     void removeAll();
+    // Bytes of the decoded pixels of the pictures held by name (what a screen's pictures cost).
+    std::size_t decodedBytes() const;
 };
 
 } // namespace eng

@@ -237,6 +237,34 @@ TEST_F(LumaroRun, HostCommandReachesTheGame) {
     EXPECT_EQ(state["ex_cCharge"].asInt(), 1);
 }
 
+// A tour of the five tables from the game select screen: leaving a table leaves none of its pictures
+// behind, so the select screen costs the same after every table.
+TEST_F(LumaroRun, LeavingATableLetsGoOfItsPictures) {
+    const struct {
+        const char* scene;
+        int x, y; // its button on the select screen
+    } tables[] = {{"BlackjackLayer", 80, 531},
+                  {"BaccaratLayer", 240, 531},
+                  {"RouletteLayer", 160, 243},
+                  {"VideoPokerLayer", 400, 531},
+                  {"SlotmachineLayer", 320, 243}};
+    std::string script = "wait 1.5\nexpect-scene BonusLayer\nwait 0.5\ntap 240 50\nwait 8.5\ntap 240 50\nwait 2\n"
+                         "expect-scene TitleLayer\ntap 240 300\nwait 1\nexpect-scene SelectLayer\n";
+    int n = 0;
+    for (const auto& table : tables) {
+        script += "tap " + std::to_string(table.x) + " " + std::to_string(table.y) + "\nwait 1\nexpect-scene " +
+                  table.scene + "\ntap 315 182\nwait 1\nback\nwait 0.5\ntap 320 120\nwait 1\n" +
+                  "expect-scene SelectLayer\nwait 1\ndump " + path("select" + std::to_string(++n) + ".json") + "\n";
+    }
+    ASSERT_EQ(run(data() + " --start game --clock 2026-12-23T09:00:00 --script -", script), 0) << read("stderr.txt");
+    const Json::UInt64 select = json("select1.json")["decodedPictureBytes"].asUInt64();
+    EXPECT_GT(select, 480u * 800 * 4) << "at least the background is decoded";
+    for (int i = 2; i <= n; ++i) {
+        EXPECT_EQ(json("select" + std::to_string(i) + ".json")["decodedPictureBytes"].asUInt64(), select)
+            << "after " << tables[i - 1].scene;
+    }
+}
+
 // The game's first start on an empty save folder: the logo for at least a second, the four save files,
 // and the host hears of the consent request, the logo and the starting balance.
 TEST_F(LumaroRun, FirstStartOfTheGameOnAnEmptySaveFolder) {
