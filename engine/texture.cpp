@@ -89,9 +89,8 @@ Texture::Texture(void* handle, int w, int h, bool placeholder)
     takePixels(handle);
 }
 
-Texture::Texture(std::vector<std::uint8_t> encoded, int w, int h, std::string name)
-    : handle_(nullptr), width_(w), height_(h), placeholder_(false), encoded_(std::move(encoded)),
-      name_(std::move(name)) {}
+Texture::Texture(std::string name, int w, int h)
+    : handle_(nullptr), width_(w), height_(h), placeholder_(false), pending_(true), name_(std::move(name)) {}
 
 void Texture::takePixels(void* handle) const {
     handle_ = handle;
@@ -112,13 +111,14 @@ void Texture::takePixels(void* handle) const {
 }
 
 void Texture::decode() const {
-    if (encoded_.empty()) {
+    if (!pending_) {
         return;
     }
-    std::string why;
-    SDL_Surface* s = decodePicture(encoded_, why);
-    encoded_ = {};
-    encoded_.shrink_to_fit();
+    pending_ = false;
+    // The file is read again rather than kept: a picture never drawn costs only its name.
+    std::string why = "no such picture";
+    std::optional<std::vector<std::uint8_t>> bytes = FileSystem::get().readResource(name_);
+    SDL_Surface* s = bytes ? decodePicture(*bytes, why) : nullptr;
     if (s != nullptr && (s->w != width_ || s->h != height_)) {
         SDL_FreeSurface(s);
         s = nullptr;
@@ -236,7 +236,7 @@ Texture* TextureCache::addImage(const std::string& name) {
     }
     if (std::optional<PictureSize> size = picture_header_size(*bytes);
         size && size->width <= MaxTextureSide && size->height <= MaxTextureSide) {
-        auto* texture = new Texture(std::move(*bytes), size->width, size->height, name);
+        auto* texture = new Texture(name, size->width, size->height);
         texture->retain();
         cache().byName[name] = texture;
         return texture;

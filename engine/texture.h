@@ -32,8 +32,8 @@ public:
     bool isOpaque() const;
     // True when every pixel has the same colour and alpha (drawn as a plain fill).
     bool isUniform() const;
-    // Whether the pixels are in memory (a cached picture not yet drawn has only its file's bytes).
-    bool isDecoded() const { return encoded_.empty(); }
+    // Whether the pixels are in memory (a cached picture not yet drawn has only its size and its name).
+    bool isDecoded() const { return !pending_; }
     // The renderer's memory of what parts of the picture are like; engine internal.
     TexelAreas* texelAreas() const { return &texelAreas_; }
 
@@ -46,8 +46,8 @@ public:
 
 private:
     Texture(void* handle, int w, int h, bool placeholder);
-    // Decoded when first needed; name is the resource reported should the bytes turn out to be no picture.
-    Texture(std::vector<std::uint8_t> encoded, int w, int h, std::string name);
+    // The resource name, read and decoded when first needed.
+    Texture(std::string name, int w, int h);
     void takePixels(void* handle) const;
     void decode() const;
     mutable void* handle_;
@@ -56,7 +56,7 @@ private:
     mutable bool placeholder_;
     mutable bool opaque_ = false;
     mutable bool uniform_ = false;
-    mutable std::vector<std::uint8_t> encoded_;
+    mutable bool pending_ = false;
     std::string name_;
     mutable TexelAreas texelAreas_;
     friend class TextureCache;
