@@ -1,5 +1,6 @@
 #include "desktop/lumaro_main.h"
 
+#include "desktop/career_report.h"
 #include "desktop/harness.h"
 #include "desktop/harness_options.h"
 #include "desktop/script.h"
@@ -54,6 +55,8 @@ int lumaro_main(int argc, const char* const* argv, std::shared_ptr<HostBackend> 
         return parsed.exitCode;
     }
     const HarnessOptions& options = parsed.options;
+    if (options.career)
+        return print_career(options.dataDir, options.json, std::cout);
 
     ScriptParse script;
     const bool hasScript = !options.scriptPath.empty();

@@ -1,9 +1,11 @@
+#include "blackjack/rules/basic_strategy.h"
 #include "blackjack/rules/blackjack_rules.h"
 #include "blackjack/rules/instant_view.h"
-#include "sim/blackjack_sim_strategy.h"
+#include "blackjack/rules/user_advice.h"
 #include "sim/sim_command.h"
 #include "sim/sim_registry.h"
 #include "sim/sim_report.h"
+#include "state/career.h"
 #include "state/game_clock.h"
 #include "state/grades.h"
 #include "state/player_state.h"
@@ -155,28 +157,9 @@ struct EdgeStats {
     }
 };
 
-// The user's move by the basic strategy, when the table offers Stand.
+// The user's move by the basic strategy, the one the coach shows, when the table offers Stand.
 void play_basic(TableRun& s) {
-    const BlackjackTable& t = s.t();
-    const int hand = t.curHand;
-    const BasicPlay play = basic_play(t.card[kUserSeat][hand], t.curCards, t.dealerCard[0], live(t, BTN_SPLIT));
-    switch (play) {
-        case BasicPlay::Split:
-            s.press(BTN_SPLIT);
-            break;
-        case BasicPlay::Double:
-            s.press(live(t, BTN_DOUBLE) ? BTN_DOUBLE : BTN_HIT);
-            break;
-        case BasicPlay::DoubleOrStand:
-            s.press(live(t, BTN_DOUBLE) ? BTN_DOUBLE : BTN_STAND);
-            break;
-        case BasicPlay::Hit:
-            s.press(BTN_HIT);
-            break;
-        case BasicPlay::Stand:
-            s.press(BTN_STAND);
-            break;
-    }
+    s.press(play_button(advised_play(s.t())));
 }
 
 int run_games(std::int64_t games, unsigned seed, bool json) {
@@ -302,6 +285,12 @@ void play_random(TableRun& s, std::mt19937& choices) {
     }
 }
 
+// The user's balance and its stake not yet dealt, which the career record has not counted yet.
+std::int64_t user_books(const TableRun& s) {
+    const BlackjackTable& t = s.rules.table();
+    return ex_lMyMoney + (t.gameState == BJ_STATE_BETTING ? t.bet[kUserSeat][0] : 0);
+}
+
 int run_soak(std::int64_t games, unsigned seed) {
     std::mt19937 choices(seed);
     SimProgress progress("blackjack soak", games);
@@ -310,6 +299,7 @@ int run_soak(std::int64_t games, unsigned seed) {
     while (played < games) {
         auto s = std::make_unique<TableRun>(static_cast<std::time_t>(1600000000 + 100003LL * seed + visit++));
         std::int64_t brought = held(*s);
+        const std::int64_t careerStart = career_net(CareerTable::Blackjack) - user_books(*s);
         std::int64_t seatMoney[kSeatCount] = {};
         for (int seat : kComputerSeats)
             seatMoney[seat] = s->t().others[seat].money;
@@ -331,6 +321,13 @@ int run_soak(std::int64_t games, unsigned seed) {
                 progress.done();
                 std::fprintf(stderr, "blackjack soak: %lld chips unaccounted for in game %lld (seed %u)\n",
                              static_cast<long long>(held(*s) - brought), static_cast<long long>(played), seed);
+                return 1;
+            }
+            if (career_net(CareerTable::Blackjack) - careerStart != user_books(*s)) {
+                progress.done();
+                std::fprintf(stderr, "blackjack soak: the career record is %lld chips off in game %lld (seed %u)\n",
+                             static_cast<long long>(career_net(CareerTable::Blackjack) - careerStart - user_books(*s)),
+                             static_cast<long long>(played), seed);
                 return 1;
             }
             if (++ticksThisGame > 20000) {

@@ -265,6 +265,22 @@ TEST_F(LumaroRun, LeavingATableLetsGoOfItsPictures) {
     }
 }
 
+TEST_F(LumaroRun, CoachStartsOnWithItsFlagAndTheHostSwitchesIt) {
+    const std::string script = "wait 0.1\ndump " + path("first.json") + "\nhost setCoach 0\nwait 0.1\ndump " +
+                               path("off.json") + "\nhost setCoach 2\nwait 0.1\ndump " + path("on.json") + "\n";
+    ASSERT_EQ(run(data() + " --start demo --coach --host-log '" + path("host.log") + "' --script -", script), 0)
+        << read("stderr.txt");
+    EXPECT_TRUE(json("first.json")["coach"]["on"].asBool());
+    EXPECT_FALSE(json("off.json")["coach"]["on"].asBool());
+    EXPECT_TRUE(json("on.json")["coach"]["on"].asBool());
+    const std::string log = read("host.log");
+    EXPECT_NE(log.find(R"("dir":"callback","name":"setCoach","sig":"(I)V","args":[0])"), std::string::npos) << log;
+    EXPECT_NE(log.find(R"("dir":"callback","name":"setCoach","sig":"(I)V","args":[2])"), std::string::npos) << log;
+
+    ASSERT_EQ(run(data() + " --start demo --script -", "dump " + path("plain.json") + "\n"), 0);
+    EXPECT_FALSE(json("plain.json")["coach"]["on"].asBool()) << "off by default";
+}
+
 // The game's first start on an empty save folder: the logo for at least a second, the four save files,
 // and the host hears of the consent request, the logo and the starting balance.
 TEST_F(LumaroRun, FirstStartOfTheGameOnAnEmptySaveFolder) {
@@ -293,6 +309,88 @@ TEST_F(LumaroRun, FirstStartOfTheGameOnAnEmptySaveFolder) {
     ASSERT_NE(title, std::string::npos) << log;
     EXPECT_LT(money, consent);
     EXPECT_LT(consent, title);
+}
+
+// A blackjack game played through the real screens (bonus wheel, title, select, the table's class popup, a
+// stake and Deal, the user standing), then --career: the record holds that one game, and its payouts less its
+// stakes are what the visit did to the balance.
+TEST_F(LumaroRun, CareerPrintsTheGamesJustPlayed) {
+    const std::string script = "wait 1.5\nexpect-scene BonusLayer\nwait 0.5\ntap 240 50\nwait 8.5\ntap 240 50\nwait 2\n"
+                               "expect-scene TitleLayer\ntap 240 300\nwait 1\nexpect-scene SelectLayer\n"
+                               "dump " +
+                               path("before.json") +
+                               "\n"
+                               "tap 80 531\nwait 1\nexpect-scene BlackjackLayer\ntap 315 182\nwait 2.5\n"
+                               "tap 240 280\nwait 1\ntap 360 38\nwait 26.5\ntap 295 38\nwait 18\n"
+                               "quit\n";
+    ASSERT_EQ(run(data() + " --clock 2026-12-23T09:00:00 --script -", script), 0) << read("stderr.txt");
+    // The saved balance counts the next game's stake, already put down again, as the player's.
+    std::int64_t saved = 0;
+    const std::vector<unsigned char> money = bytes("data/lumaroMoney.dat");
+    ASSERT_EQ(money.size(), 8u);
+    for (int i = 7; i >= 0; --i)
+        saved = saved * 256 + money[static_cast<std::size_t>(i)];
+    const std::int64_t change = saved - json("before.json")["ex_lMyMoney"].asInt64();
+
+    ASSERT_EQ(run(data() + " --career --json"), 0) << read("stderr.txt");
+    const Json::Value career = json("stdout.txt");
+    for (const char* table : {"blackjack", "baccarat", "roulette", "videopoker", "slot"}) {
+        SCOPED_TRACE(table);
+        ASSERT_TRUE(career.isMember(table));
+        for (const char* member : {"games", "won", "staked", "paid", "biggestWin"})
+            EXPECT_TRUE(career[table][member].isInt64()) << member;
+        if (std::string(table) != "blackjack") {
+            EXPECT_EQ(career[table]["games"].asInt64(), 0);
+        }
+    }
+    const Json::Value& blackjack = career["blackjack"];
+    EXPECT_EQ(blackjack["games"].asInt64(), 1);
+    EXPECT_GT(blackjack["staked"].asInt64(), 0);
+    EXPECT_EQ(blackjack["paid"].asInt64() - blackjack["staked"].asInt64(), change);
+    EXPECT_EQ(blackjack["balances"].size(), 1u);
+
+    ASSERT_EQ(run(data() + " --career"), 0) << read("stderr.txt");
+    const std::string text = read("stdout.txt");
+    EXPECT_NE(text.find("Career since the first launch"), std::string::npos) << text;
+    EXPECT_NE(text.find("Blackjack          1"), std::string::npos) << text;
+}
+
+TEST_F(LumaroRun, CareerOfADamagedRecordIsAFreshOneAndTheFileIsKeptAside) {
+    fs::create_directories(path("data"));
+    write("data/lumaroCareer.dat", "not a career record");
+    write("data/lumaroMoney.dat", std::string("\x10\x27\0\0\0\0\0\0", 8));
+    ASSERT_EQ(run(data() + " --career --json"), 0) << read("stderr.txt");
+    EXPECT_EQ(json("stdout.txt")["slot"]["games"].asInt64(), 0);
+    EXPECT_EQ(read("data/lumaroCareer.dat.damaged"), "not a career record");
+    EXPECT_EQ(bytes("data/lumaroMoney.dat").size(), 8u) << "nothing else is touched";
+    EXPECT_EQ(run(data() + " --json"), 2) << "--json alone is no command";
+}
+
+// The S key lays the career screen over the game select screen and back takes it away, leaving the screen's
+// pixels as they were.
+TEST_F(LumaroRun, TheCareerScreenOpensOverAScreenAndLeavesItAsItWas) {
+    const std::string script = "wait 1.5\nexpect-scene BonusLayer\nwait 0.5\ntap 240 50\nwait 8.5\ntap 240 50\nwait 2\n"
+                               "expect-scene TitleLayer\ntap 240 300\nwait 2\nexpect-scene SelectLayer\n"
+                               "screenshot " +
+                               path("before.png") + "\nkey S\nscreenshot " + path("open.png") +
+                               "\nwait 1\nback\nscreenshot " + path("after.png") +
+                               "\nexpect-scene SelectLayer\nkey s\nback\nscreenshot " + path("again.png") + "\n";
+    ASSERT_EQ(run(data() + " --clock 2026-12-23T09:00:00 --script -", script), 0) << read("stderr.txt");
+    EXPECT_EQ(pngSize("open.png"), std::make_pair(480, 800));
+    EXPECT_NE(bytes("open.png"), bytes("before.png"));
+    EXPECT_EQ(bytes("after.png"), bytes("before.png"));
+    EXPECT_EQ(bytes("again.png"), bytes("before.png"));
+}
+
+// The coach's switch lives in the career record: --coach once keeps it on at the next launch, and the host
+// switching it off is kept too.
+TEST_F(LumaroRun, TheCoachsChoiceIsKeptBetweenLaunches) {
+    ASSERT_EQ(run(data() + " --coach --frames 30"), 0) << read("stderr.txt");
+    const std::string script = "wait 0.5\ndump " + path("on.json") + "\nhost setCoach 0\nwait 0.2\n";
+    ASSERT_EQ(run(data() + " --script -", script), 0) << read("stderr.txt");
+    EXPECT_TRUE(json("on.json")["coach"]["on"].asBool());
+    ASSERT_EQ(run(data() + " --script -", "wait 0.5\ndump " + path("off.json") + "\n"), 0) << read("stderr.txt");
+    EXPECT_FALSE(json("off.json")["coach"]["on"].asBool());
 }
 
 } // namespace
