@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 2: unknown command 'fly'"},
         StatusCase{"UnreadableScript", "--start demo --script /no/such/script", "", 2, "cannot read the script"},
         StatusCase{"UnknownFlag", "--start demo --wobble", "", 2, "wobble"},
-        StatusCase{"ScriptNamesAFolder", "--start demo --script /", "", 2, "cannot read the script"},
+        StatusCase{"ScriptNamesAFolder", "--start demo --script /", "", 2, "cannot read the script /: it is a folder"},
+        StatusCase{"ScriptFromAnEndlessDevice", "--start demo --script /dev/zero", "", 2, "longer than 16 MiB"},
         StatusCase{"EmptyClock", "--start demo --clock '' --frames 2", "", 2, "--clock"},
         StatusCase{"ScreenshotOnAFullDevice", "--start demo --script -", "wait 0.1\nscreenshot /dev/full\n", 3,
                    "cannot write the screenshot"},
@@ -114,6 +115,46 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"BadClock", "--start demo --clock tomorrow", "", 2, "--clock"},
         StatusCase{"FramesWithoutScript", "--start demo --frames 5", "", 0, "launch to first drawn frame"}),
     [](const ::testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
+
+struct ScriptSource {
+    const char* name;
+    // A bash command line; SCRIPT is the script file, PROGRAM the game's command. A writer into the FIFO gives
+    // up on its own should the game never open it.
+    const char* command;
+};
+
+void PrintTo(const ScriptSource& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LumaroScriptSource : public LumaroRun, public ::testing::WithParamInterface<ScriptSource> {};
+
+// A script that is not a plain file is read to its end like one: a pipe, a FIFO, a process substitution.
+TEST_P(LumaroScriptSource, IsReadWhole) {
+    write("s.script", "wait 0.2\nexpect-scene DemoLayer\ndump " + path("state.json") + "\n");
+    std::string command = GetParam().command;
+    auto put = [&command](const std::string& name, const std::string& value) {
+        for (std::size_t at; (at = command.find(name)) != std::string::npos;) {
+            command.replace(at, name.size(), value);
+        }
+    };
+    put("SCRIPT", "'" + path("s.script") + "'");
+    put("FIFO", "'" + path("fifo") + "'");
+    put("PROGRAM", std::string("'") + LUMARO_PROGRAM + "' --headless --start demo " + data());
+    write("command.sh", command + " > '" + path("stdout.txt") + "' 2> '" + path("stderr.txt") + "'\n");
+    const int raw = std::system(("bash '" + path("command.sh") + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0) << read("stderr.txt");
+    EXPECT_EQ(json("state.json")["scene"].asString(), "DemoLayer");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, LumaroScriptSource,
+    ::testing::Values(
+        ScriptSource{"PipeOnStandardInput", "cat SCRIPT | PROGRAM --script /dev/stdin"},
+        ScriptSource{"ProcessSubstitution", "PROGRAM --script <(cat SCRIPT)"},
+        ScriptSource{"Fifo", "mkfifo FIFO && { timeout 20 sh -c 'cat SCRIPT > FIFO' & } && PROGRAM --script FIFO"}),
+    [](const ::testing::TestParamInfo<ScriptSource>& info) { return std::string(info.param.name); });
 
 TEST_F(LumaroRun, ANulInAFileNameIsAMalformedLine) {
     EXPECT_EQ(run(data() + " --start demo --script -", std::string("wait 0.1\nscreenshot a\0b.png\n", 29)), 2);
@@ -200,6 +241,34 @@ TEST_F(LumaroRun, HostCommandReachesTheGame) {
     Json::Value state = json("state.json");
     EXPECT_EQ(state["ex_lMyMoney"].asInt64(), 150000);
     EXPECT_EQ(state["ex_cCharge"].asInt(), 1);
+}
+
+// A tour of the five tables from the game select screen: leaving a table leaves none of its pictures
+// behind, so the select screen costs the same after every table.
+TEST_F(LumaroRun, LeavingATableLetsGoOfItsPictures) {
+    const struct {
+        const char* scene;
+        int x, y; // its button on the select screen
+    } tables[] = {{"BlackjackLayer", 80, 531},
+                  {"BaccaratLayer", 240, 531},
+                  {"RouletteLayer", 160, 243},
+                  {"VideoPokerLayer", 400, 531},
+                  {"SlotmachineLayer", 320, 243}};
+    std::string script = "wait 1.5\nexpect-scene BonusLayer\nwait 0.5\ntap 240 50\nwait 8.5\ntap 240 50\nwait 2\n"
+                         "expect-scene TitleLayer\ntap 240 300\nwait 1\nexpect-scene SelectLayer\n";
+    int n = 0;
+    for (const auto& table : tables) {
+        script += "tap " + std::to_string(table.x) + " " + std::to_string(table.y) + "\nwait 1\nexpect-scene " +
+                  table.scene + "\ntap 315 182\nwait 1\nback\nwait 0.5\ntap 320 120\nwait 1\n" +
+                  "expect-scene SelectLayer\nwait 1\ndump " + path("select" + std::to_string(++n) + ".json") + "\n";
+    }
+    ASSERT_EQ(run(data() + " --start game --clock 2026-12-23T09:00:00 --script -", script), 0) << read("stderr.txt");
+    const Json::UInt64 select = json("select1.json")["decodedPictureBytes"].asUInt64();
+    EXPECT_GT(select, 480u * 800 * 4) << "at least the background is decoded";
+    for (int i = 2; i <= n; ++i) {
+        EXPECT_EQ(json("select" + std::to_string(i) + ".json")["decodedPictureBytes"].asUInt64(), select)
+            << "after " << tables[i - 1].scene;
+    }
 }
 
 TEST_F(LumaroRun, CoachStartsOnWithItsFlagAndTheHostSwitchesIt) {
