@@ -84,7 +84,8 @@ void SdlRenderer::drawQuad(Texture* texture, const Vec2 corners[4], const Vec2 u
                        surface->pitch,
                        texture->isOpaque(),
                        texture->isUniform(),
-                       texture->texelAreas()};
+                       texture->texelAreas(),
+                       texture->serial()};
     Vec2 px[4];
     toPixels(corners, px);
     canvas_.drawQuad(source, px, uv, color, additive ? Blend::Additive : Blend::Normal);

@@ -80,6 +80,9 @@ TexelBounds texelBounds(const PixelSource& src, const Vec2 uv[4]) {
 // Calls fn(a, b) for each part [a, b) of the pixels x0 <= x < x1 of row y that none of the n rectangles
 // covers.
 template <typename Fn> void visibleParts(int y, int x0, int x1, const PixelBox* hidden, int n, Fn&& fn) {
+    if (x0 >= x1) {
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         const PixelBox& r = hidden[i];
         if (y < r.y0 || y >= r.y1 || r.x1 <= x0 || r.x0 >= x1) {
@@ -227,7 +230,118 @@ void SoftwareCanvas::fillQuad(const Vec2 corners[4], Color4B c) {
     drawings_.push_back(d);
 }
 
+SoftwareCanvas::FrameCheck SoftwareCanvas::frameCheck_{};
+
+void SoftwareCanvas::checkTrackedFrames(bool on) {
+    frameCheck_ = {on, 0, 0};
+}
+
+void SoftwareCanvas::setDamageTracking(bool on) {
+    flush();
+    tracking_ = on;
+    previousValid_ = false;
+}
+
+bool SoftwareCanvas::sameDrawing(const Drawing& a, const Drawing& b) {
+    auto same = [](const Vec2* p, const Vec2* q, int n) {
+        for (int i = 0; i < n; ++i) {
+            if (!(p[i].x == q[i].x && p[i].y == q[i].y)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const PixelSource &s = a.source, &t = b.source;
+    return a.fill == b.fill && a.blend == b.blend && a.color.r == b.color.r && a.color.g == b.color.g &&
+           a.color.b == b.color.b && a.color.a == b.color.a && a.clip.x0 == b.clip.x0 && a.clip.y0 == b.clip.y0 &&
+           a.clip.x1 == b.clip.x1 && a.clip.y1 == b.clip.y1 && same(a.corners, b.corners, 4) &&
+           (a.fill || (s.serial != 0 && s.serial == t.serial && s.pixels == t.pixels && s.width == t.width &&
+                       s.height == t.height && s.pitch == t.pitch && s.opaque == t.opaque && s.uniform == t.uniform &&
+                       same(a.uv, b.uv, 4)));
+}
+
+PixelBox SoftwareCanvas::reach(const Drawing& d) const {
+    const Vec2* q = d.corners;
+    const double minX = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), maxX = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+    const double minY = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), maxY = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+    if (!(std::fabs(minX) < 1e7 && std::fabs(maxX) < 1e7 && std::fabs(minY) < 1e7 && std::fabs(maxY) < 1e7)) {
+        return d.clip;
+    }
+    // Only pixels whose centres lie inside the quad are drawn.
+    return {std::max(d.clip.x0, int(std::floor(minX))), std::max(d.clip.y0, int(std::floor(minY))),
+            std::min(d.clip.x1, int(std::ceil(maxX))), std::min(d.clip.y1, int(std::ceil(maxY)))};
+}
+
+bool SoftwareCanvas::findDamage(PixelBox& out) const {
+    if (!tracking_ || !clearPending_ || !previousValid_ || target_ != previousTarget_ ||
+        clearColour_ != previousClear_) {
+        return false;
+    }
+    // Drawings the two frames share at their starts and at their ends cover each pixel in the same order;
+    // any pixel that none of the others (old places and new) reaches keeps its colour.
+    const std::size_t n = drawings_.size(), m = previous_.size();
+    std::size_t first = 0;
+    while (first < n && first < m && sameDrawing(drawings_[first], previous_[first])) {
+        ++first;
+    }
+    std::size_t last = 0;
+    while (last < n - first && last < m - first && sameDrawing(drawings_[n - 1 - last], previous_[m - 1 - last])) {
+        ++last;
+    }
+    PixelBox box{width_, height_, 0, 0};
+    auto add = [&box](const PixelBox& r) {
+        if (r.x0 < r.x1 && r.y0 < r.y1) {
+            box = {std::min(box.x0, r.x0), std::min(box.y0, r.y0), std::max(box.x1, r.x1), std::max(box.y1, r.y1)};
+        }
+    };
+    for (std::size_t i = first; i < n - last; ++i) {
+        add(reach(drawings_[i]));
+    }
+    for (std::size_t i = first; i < m - last; ++i) {
+        add(reach(previous_[i]));
+    }
+    out = box;
+    return true;
+}
+
 void SoftwareCanvas::flush() {
+    const bool wholeFrame = clearPending_;
+    const bool tracked = findDamage(damage_);
+    if (!tracked) {
+        damage_ = {0, 0, width_, height_};
+    }
+    if (!wholeFrame && drawings_.empty()) {
+        return;
+    }
+    std::vector<Drawing> checked;
+    if (tracked && frameCheck_.on) {
+        checked = drawings_;
+    }
+    drawCollected();
+    if (tracked && frameCheck_.on) {
+        // The same frame drawn whole beside it must have the same pixels.
+        std::vector<std::uint32_t> whole(pixels_.size());
+        std::uint32_t* const target = target_;
+        target_ = whole.data();
+        damage_ = {0, 0, width_, height_};
+        drawings_ = checked;
+        clearPending_ = true;
+        drawCollected();
+        target_ = target;
+        ++frameCheck_.frames;
+        frameCheck_.differing += std::equal(whole.begin(), whole.end(), target_) ? 0 : 1;
+    }
+    // What the target now holds, for the next frame to compare with.
+    previousValid_ = wholeFrame && tracking_;
+    if (previousValid_) {
+        previous_.swap(drawings_);
+        previousClear_ = clearColour_;
+        previousTarget_ = target_;
+    }
+    drawings_.clear();
+}
+
+void SoftwareCanvas::drawCollected() {
     // Back to front: each drawing learns the rectangles that the drawings above it replace.
     hiding_.clear();
     hiddenBy_.resize(drawings_.size());
@@ -247,9 +361,9 @@ void SoftwareCanvas::flush() {
         return r.x0 <= 0 && r.y0 <= 0 && r.x1 >= width_ && r.y1 >= height_;
     });
     if (clearPending_ && !frameHidden) {
-        for (int y = 0; y < height_; ++y) {
+        for (int y = damage_.y0; y < damage_.y1; ++y) {
             std::uint32_t* row = target_ + std::size_t(y) * width_;
-            visibleParts(y, 0, width_, hiding_.data(), int(hiding_.size()),
+            visibleParts(y, damage_.x0, damage_.x1, hiding_.data(), int(hiding_.size()),
                          [&](int a, int b) { std::fill(row + a, row + b, clearColour_); });
         }
     }
@@ -257,7 +371,6 @@ void SoftwareCanvas::flush() {
     for (std::size_t i = 0; i < drawings_.size(); ++i) {
         draw(drawings_[i], hiding_.data(), hiddenBy_[i]);
     }
-    drawings_.clear();
 }
 
 bool SoftwareCanvas::hides(const Drawing& d, PixelBox& out) {
@@ -345,8 +458,9 @@ void SoftwareCanvas::draw(const Drawing& d, const PixelBox* hidden, int n) {
     if (n > 0 && std::fabs(minX) < 1e7 && std::fabs(maxX) < 1e7 && std::fabs(minY) < 1e7 && std::fabs(maxY) < 1e7) {
         const int bx0 = std::max(d.clip.x0, int(std::floor(minX))), bx1 = std::min(d.clip.x1, int(std::ceil(maxX)));
         const int by0 = std::max(d.clip.y0, int(std::floor(minY))), by1 = std::min(d.clip.y1, int(std::ceil(maxY)));
-        if (bx0 >= bx1 || by0 >= by1) {
-            return; // no pixel of it lies inside the clip
+        if (bx0 >= bx1 || by0 >= by1 || bx1 <= damage_.x0 || bx0 >= damage_.x1 || by1 <= damage_.y0 ||
+            by0 >= damage_.y1) {
+            return; // no pixel of it lies inside the clip and the part of the frame being drawn
         }
         for (int i = 0; i < n; ++i) {
             const PixelBox& r = hidden[i];
@@ -522,7 +636,7 @@ void SoftwareCanvas::drawPicture(const Drawing& d, const PixelBox* hidden, int n
         bool columnKnown = false;
         double columnS = 0;
         long long columnFu = 0;
-        rasterise(d.corners, d.clip, [&](const Span& span) {
+        rasterise(d.corners, rowsToDraw(d.clip), [&](const Span& span) {
             if (!stepsKnown) {
                 const double du = span.ds * uS + span.dt * uT;
                 const double dv = span.ds * vS + span.dt * vT;
@@ -546,7 +660,7 @@ void SoftwareCanvas::drawPicture(const Drawing& d, const PixelBox* hidden, int n
                 long long last = fu + fdu * (count - 1);
                 if (fdu == 65536 && (fu >> 16) >= uMin && (last >> 16) <= uMax) {
                     const std::uint8_t* first = texRow + (fu >> 16) * 4 - std::ptrdiff_t(span.x0) * 4;
-                    visibleParts(span.y, span.x0, span.x1, hidden, n,
+                    visibleParts(span.y, std::max(span.x0, damage_.x0), std::min(span.x1, damage_.x1), hidden, n,
                                  [&](int a, int b) { shadeRun(row + a, first + std::ptrdiff_t(a) * 4, b - a); });
                     return;
                 }
@@ -569,34 +683,35 @@ void SoftwareCanvas::drawPicture(const Drawing& d, const PixelBox* hidden, int n
                     }
                 }
                 const auto* texels = reinterpret_cast<const std::uint8_t*>(rowTexels_.data());
-                visibleParts(span.y, span.x0, span.x1, hidden, n,
+                visibleParts(span.y, std::max(span.x0, damage_.x0), std::min(span.x1, damage_.x1), hidden, n,
                              [&](int a, int b) { shadeRun(row + a, texels + std::ptrdiff_t(a - span.x0) * 4, b - a); });
                 return;
             }
-            visibleParts(span.y, span.x0, span.x1, hidden, n, [&](int a, int b) {
-                long long pu = fu + fdu * (a - span.x0), pv = fv + fdv * (a - span.x0);
-                // Texel positions change linearly along the row: when both ends lie inside, so does all.
-                const long long lastU = pu + fdu * (b - a - 1), lastV = pv + fdv * (b - a - 1);
-                const bool inside = std::min(pu, lastU) >> 16 >= uMin && std::max(pu, lastU) >> 16 <= uMax &&
-                                    std::min(pv, lastV) >> 16 >= vMin && std::max(pv, lastV) >> 16 <= vMax;
-                std::uint32_t texels[GatherRun];
-                for (int x = a; x < b; x += GatherRun) {
-                    const int k = std::min(GatherRun, b - x);
-                    if (inside) {
-                        for (int i = 0; i < k; ++i, pu += fdu, pv += fdv) {
-                            texels[i] =
-                                load(src.pixels + std::size_t(pv >> 16) * src.pitch + std::size_t(pu >> 16) * 4);
+            visibleParts(
+                span.y, std::max(span.x0, damage_.x0), std::min(span.x1, damage_.x1), hidden, n, [&](int a, int b) {
+                    long long pu = fu + fdu * (a - span.x0), pv = fv + fdv * (a - span.x0);
+                    // Texel positions change linearly along the row: when both ends lie inside, so does all.
+                    const long long lastU = pu + fdu * (b - a - 1), lastV = pv + fdv * (b - a - 1);
+                    const bool inside = std::min(pu, lastU) >> 16 >= uMin && std::max(pu, lastU) >> 16 <= uMax &&
+                                        std::min(pv, lastV) >> 16 >= vMin && std::max(pv, lastV) >> 16 <= vMax;
+                    std::uint32_t texels[GatherRun];
+                    for (int x = a; x < b; x += GatherRun) {
+                        const int k = std::min(GatherRun, b - x);
+                        if (inside) {
+                            for (int i = 0; i < k; ++i, pu += fdu, pv += fdv) {
+                                texels[i] =
+                                    load(src.pixels + std::size_t(pv >> 16) * src.pitch + std::size_t(pu >> 16) * 4);
+                            }
+                        } else {
+                            for (int i = 0; i < k; ++i, pu += fdu, pv += fdv) {
+                                int tx = std::clamp(int(pu >> 16), uMin, uMax);
+                                int ty = std::clamp(int(pv >> 16), vMin, vMax);
+                                texels[i] = load(src.pixels + std::size_t(ty) * src.pitch + std::size_t(tx) * 4);
+                            }
                         }
-                    } else {
-                        for (int i = 0; i < k; ++i, pu += fdu, pv += fdv) {
-                            int tx = std::clamp(int(pu >> 16), uMin, uMax);
-                            int ty = std::clamp(int(pv >> 16), vMin, vMax);
-                            texels[i] = load(src.pixels + std::size_t(ty) * src.pitch + std::size_t(tx) * 4);
-                        }
+                        shadeRun(row + x, reinterpret_cast<const std::uint8_t*>(texels), k);
                     }
-                    shadeRun(row + x, reinterpret_cast<const std::uint8_t*>(texels), k);
-                }
-            });
+                });
         });
     };
     switch (mode) {
@@ -617,15 +732,16 @@ void SoftwareCanvas::drawPicture(const Drawing& d, const PixelBox* hidden, int n
 
 void SoftwareCanvas::drawFill(const Drawing& d, const PixelBox* hidden, int n) {
     const Color4B c = d.color;
-    rasterise(d.corners, d.clip, [&](const Span& span) {
+    rasterise(d.corners, rowsToDraw(d.clip), [&](const Span& span) {
         std::uint32_t* row = target_ + std::size_t(span.y) * width_;
-        visibleParts(span.y, span.x0, span.x1, hidden, n, [&](int a, int b) {
-            if (c.a == 255) {
-                std::fill(row + a, row + b, pack(c.r, c.g, c.b, 255));
-            } else {
-                pixel_runs::fillOver(reinterpret_cast<std::uint8_t*>(row + a), b - a, c);
-            }
-        });
+        visibleParts(span.y, std::max(span.x0, damage_.x0), std::min(span.x1, damage_.x1), hidden, n,
+                     [&](int a, int b) {
+                         if (c.a == 255) {
+                             std::fill(row + a, row + b, pack(c.r, c.g, c.b, 255));
+                         } else {
+                             pixel_runs::fillOver(reinterpret_cast<std::uint8_t*>(row + a), b - a, c);
+                         }
+                     });
     });
 }
 

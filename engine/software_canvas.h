@@ -2,6 +2,7 @@
 
 #include "engine/types.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct PixelSource {
     bool opaque = false;              // every alpha is 255
     bool uniform = false;             // every pixel is the same
     TexelAreas* texelAreas = nullptr; // the picture's memory of what its parts are like, if it keeps one
+    // Which picture this is, never reused (a freed picture's pixels may be reallocated at the same address);
+    // 0: unknown, a drawing of it is taken to change every frame.
+    std::uint64_t serial = 0;
 };
 
 enum class Blend { Normal, Additive };
@@ -77,6 +81,21 @@ public:
     void drawInto(std::uint8_t* rgba);
     // Does the drawings collected so far.
     void flush();
+    // A frame drawn whole in one flush (a clear, then its drawings) into the pixels that hold the previous
+    // one is drawn only where its drawings differ from the previous frame's; the pixels are the same as
+    // drawing it whole. Off: every frame is drawn whole.
+    void setDamageTracking(bool on);
+    // The pixels were written by someone else: the next frame is drawn whole.
+    void forgetFrame() { previousValid_ = false; }
+    // For tests, every canvas at once: each frame drawn only where it changed is drawn whole as well and the
+    // two compared.
+    struct FrameCheck {
+        bool on;
+        long long frames;    // frames compared
+        long long differing; // of those, frames whose pixels were not the same
+    };
+    static void checkTrackedFrames(bool on);
+    static FrameCheck frameCheck() { return frameCheck_; }
 
     // The whole frame becomes this colour (drawings not yet done are dropped: the colour replaces them).
     void clear(Color4B color);
@@ -101,6 +120,18 @@ private:
         Blend blend;
         PixelBox clip;
     };
+    // The drawings collected, the clear if one is pending, inside damage_.
+    void drawCollected();
+    static bool sameDrawing(const Drawing& a, const Drawing& b);
+    // The pixels the drawing may touch (empty when none); the whole frame when that is unknown.
+    PixelBox reach(const Drawing& d) const;
+    // The rectangle outside which this frame's pixels are those of the previous frame; false: draw whole.
+    bool findDamage(PixelBox& out) const;
+    // The clip's rows that lie in the part of the frame being drawn (rows are rasterised each on its own, so
+    // leaving some out changes none of the others; columns are cut where the pixels are written).
+    PixelBox rowsToDraw(const PixelBox& clip) const {
+        return {clip.x0, std::max(clip.y0, damage_.y0), clip.x1, std::min(clip.y1, damage_.y1)};
+    }
     template <typename PixelFn> void rasterise(const Vec2 corners[4], const PixelBox& clip, PixelFn&& fn);
     // The rectangle of pixels the drawing replaces whatever lies below, when it is one worth leaving out
     // of the drawings under it.
@@ -121,6 +152,14 @@ private:
     std::vector<Drawing> drawings_;
     std::vector<PixelBox> hiding_; // flush: the rectangles of the later drawings, last drawing's first
     std::vector<int> hiddenBy_;    // flush: how many of them lie above each drawing
+    bool tracking_ = true;
+    // The drawings and clear colour of the frame the target holds, when it was drawn whole by one flush.
+    bool previousValid_ = false;
+    std::vector<Drawing> previous_;
+    std::uint32_t previousClear_ = 0;
+    const std::uint32_t* previousTarget_ = nullptr;
+    PixelBox damage_{}; // flush: pixels outside it are left alone
+    static FrameCheck frameCheck_;
 };
 
 } // namespace eng

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -83,6 +84,11 @@ SDL_Surface* checkerboard(int width, int height, int square) {
 }
 
 } // namespace
+
+std::uint64_t Texture::nextSerial() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 Texture::Texture(void* handle, int w, int h, bool placeholder)
     : handle_(nullptr), width_(w), height_(h), placeholder_(placeholder) {

@@ -36,6 +36,8 @@ public:
     bool isDecoded() const { return !pending_; }
     // The renderer's memory of what parts of the picture are like; engine internal.
     TexelAreas* texelAreas() const { return &texelAreas_; }
+    // Never the same for two textures, even one made where a freed one lay; engine internal.
+    std::uint64_t serial() const { return serial_; }
 
     // Decodes PNG / WebP / JPEG bytes; nullptr (and one log line) when they are not a picture.
     static Texture* createFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& nameForLog);
@@ -59,6 +61,8 @@ private:
     mutable bool pending_ = false;
     std::string name_;
     mutable TexelAreas texelAreas_;
+    std::uint64_t serial_ = nextSerial();
+    static std::uint64_t nextSerial();
     friend class TextureCache;
 };
 
