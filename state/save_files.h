@@ -54,5 +54,6 @@ bool is_uuid_record(const unsigned char* record);
 // buffer (at least 37 bytes). Always true.
 bool M_Create_UUID(char* buffer);
 
-// Told of every save that could not be written (the phone stays silent; the desktop says so). Frame thread.
+// Told of every save that could not be written (the phone stays silent; the desktop says so), where the save is
+// made: on the frame thread, or on a host thread crediting chips in the background, never both at once.
 void set_save_failure_report(std::function<void(const std::string& path, const std::string& why)> report);
