@@ -36,7 +36,7 @@ void at_application_end(std::function<void()> work) {
 
 AppDelegate::~AppDelegate() {
     if (m_bLaunched) {
-        host_credits_retry_saves(); // the last chance for a save the disk refused
+        host_credits_finish(); // the last chance for a credit not yet applied and a save the disk refused
         eng::SpriteFrameCache::get().removeSpriteFramesFromFile(kChipSheet);
     }
     std::vector<std::function<void()>> work = std::move(endWork());
@@ -48,7 +48,6 @@ AppDelegate::~AppDelegate() {
 
 void AppDelegate::applicationDidFinishLaunching() {
     connect_game_to_engine();
-    host_credits_enter_foreground();
     m_bLaunched = true;
 
     // The design area is stretched over the whole surface in both axes (exact fit, the engine's only

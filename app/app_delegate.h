@@ -8,8 +8,8 @@
 class AppDelegate {
 public:
     AppDelegate() = default;
-    // Writes again a save that failed, unloads the chip sheet, which lives as long as the application object,
-    // and runs the work handed to at_application_end.
+    // Applies the host credits still waiting for a frame, writes again a save that failed, unloads the chip
+    // sheet, which lives as long as the application object, and runs the work handed to at_application_end.
     ~AppDelegate();
     AppDelegate(const AppDelegate&) = delete;
     AppDelegate& operator=(const AppDelegate&) = delete;

@@ -44,8 +44,11 @@ void credit(HostCredit kind, int chips) {
 } // namespace
 
 void host_set_frame_poster(std::function<void(std::function<void()>)> post) {
-    std::lock_guard<std::mutex> lock(g_hooksLock);
-    g_framePoster = std::move(post);
+    {
+        std::lock_guard<std::mutex> lock(g_hooksLock);
+        g_framePoster = std::move(post);
+    }
+    host_credits_enter_foreground(); // a new frame loop starts in the foreground
 }
 
 void host_set_bitmap_receiver(std::function<void(std::vector<std::uint8_t>)> receive) {

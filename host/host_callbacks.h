@@ -15,7 +15,8 @@
 // once.
 // Byte arrays and strings arrive as std::string (any bytes, zeros included).
 
-// The app plugs in the engine's frame-thread queue (Director::runOnFrameThread).
+// The app plugs in the engine's frame-thread queue (Director::runOnFrameThread); its frames start in the
+// foreground.
 void host_set_frame_poster(std::function<void(std::function<void()>)> post);
 
 // Where a captured screen picture goes (the screen-capture manager of the app): called on the frame thread with

@@ -69,7 +69,11 @@ void host_credit(HostCredit kind, int chips, const std::function<void(std::funct
     post(applyWaiting);
 }
 
-void host_credits_enter_background() {
+namespace {
+
+// The frames have stopped, for the background or for good: what waits is applied, what failed is written
+// again, and later credits are applied as they come.
+void stopWaitingForFrames() {
     std::lock_guard<std::recursive_mutex> lock(g_creditLock);
     while (!g_waiting.empty()) {
         const Credit credit = g_waiting.front();
@@ -80,12 +84,17 @@ void host_credits_enter_background() {
     g_inBackground = true;
 }
 
+} // namespace
+
+void host_credits_enter_background() {
+    stopWaitingForFrames();
+}
+
 void host_credits_enter_foreground() {
     std::lock_guard<std::recursive_mutex> lock(g_creditLock);
     g_inBackground = false;
 }
 
-void host_credits_retry_saves() {
-    std::lock_guard<std::recursive_mutex> lock(g_creditLock);
-    retry_failed_saves();
+void host_credits_finish() {
+    stopWaitingForFrames();
 }

@@ -22,8 +22,9 @@ void host_credit(HostCredit kind, int chips, const std::function<void(std::funct
 // are applied, every save that failed is written again (retry_failed_saves), and later credits are applied
 // as they come.
 void host_credits_enter_background();
-// The frames start again (frame thread, before the first one), or the game starts: credits wait for the
-// frame thread again.
+// The frames start again (frame thread, before the first one), or a new frame loop is plugged in
+// (host_set_frame_poster): credits wait for the frame thread again.
 void host_credits_enter_foreground();
-// The game ends: every save that failed is written again, apart from any credit arriving meanwhile.
-void host_credits_retry_saves();
+// The game ends (frame thread, the last frame run): the credits still waiting for a frame are applied and
+// every save that failed is written again. Credits that come later are applied as they come.
+void host_credits_finish();

@@ -384,6 +384,16 @@ TEST_F(LaunchTest, ACreditWaitingForAFrameIsAppliedOnTheWayToTheBackground) {
     EXPECT_EQ(ex_lMyMoney, 102500);
 }
 
+// A credit that came during the last frame is not lost when the game ends before the next one.
+TEST_F(LaunchTest, ACreditWaitingForAFrameIsAppliedWhenTheGameEnds) {
+    launch("2026-12-23T09:00:00");
+    seconds(1.1);
+    fromHostThread([] { setRewardAd(900); });
+    EXPECT_EQ(savedMoney(data_), 100000);
+    quit();
+    EXPECT_EQ(savedMoney(data_), 100900);
+}
+
 // Host threads credit while the game goes back and forth between the background and the frames: every credit
 // arrives exactly once.
 TEST_F(LaunchTest, HostCallbacksFromEightThreadsAcrossBackgroundTripsArriveOnce) {
