@@ -1,6 +1,7 @@
 #include "state/save_files.h"
 
 #include "host/host_calls.h"
+#include "state/career.h"
 #include "state/money.h"
 #include "state/player_state.h"
 
@@ -80,8 +81,13 @@ void set_writable_directory(const std::string& dir) {
     g_strTimeInfoName.clear();
     g_strMoneyInfoName.clear();
     g_strUuidInfoName.clear();
+    g_strCareerName.clear();
     g_failedWrites = {};
     forget_kept_files();
+}
+
+std::string writable_directory() {
+    return g_writableDirectory;
 }
 
 namespace {
