@@ -2,12 +2,12 @@
 
 #include "app/scene_flow.h"
 #include "app/sound.h"
-#include "bonus/slot_list_view.h"
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "frame/screen_pieces.h"
+#include "frame/slot_list_view.h"
 #include "state/grades.h"
 #include "state/money.h"
 #include "state/player_state.h"

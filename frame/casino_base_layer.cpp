@@ -8,6 +8,7 @@
 #include "frame/comma_number.h"
 #include "frame/popup_layout.h"
 #include "frame/popup_rules.h"
+#include "frame/screen_pieces.h"
 #include "host/host_calls.h"
 #include "host/languages.h"
 #include "state/grades.h"
@@ -250,7 +251,7 @@ void CasinoBaseLayer::buildClassSelectPopup() {
         m_gradeMoneyLabels[i] = label;
     }
 
-    m_maxBetFrame = eng::Sprite::create("class/MaxBet.webp");
+    m_maxBetFrame = namedSprite("class/MaxBet.webp");
     m_maxBetFrame->setPosition(cx(), cy());
     addChild(m_maxBetFrame, 52);
     m_minBetLabel = eng::Label::createWithTTF("", "fonts/arial.ttf", 20);
@@ -259,7 +260,7 @@ void CasinoBaseLayer::buildClassSelectPopup() {
     m_maxBetLabel = eng::Label::createWithTTF("", "fonts/arial.ttf", 20);
     m_maxBetLabel->setPositionY(22);
     m_maxBetFrame->addChild(m_maxBetLabel);
-    setMaxMinBetTxt(ex_nMinBet, ex_nMaxBet);
+    setMaxMinBetTxt(shownMinimumBet(), ex_nMaxBet);
 
     setPopupBettingChip();
 
@@ -334,6 +335,11 @@ void CasinoBaseLayer::messageBarTick(int hideAfterTicks) {
 
 bool CasinoBaseLayer::isMessageBarVisible() const {
     return m_msgBar && m_msgBar->isVisible();
+}
+
+long long CasinoBaseLayer::shownMinimumBet() const {
+    // The machines' smallest stake is a row's third chip, so their limits start at the first row's.
+    return usesThirdChipTest() ? chip_row_test_value(0, true) : ex_nMinBet;
 }
 
 void CasinoBaseLayer::setMaxMinBetTxt(long long minBet, long long maxBet) {

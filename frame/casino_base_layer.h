@@ -57,6 +57,8 @@ public:
     // Message bar 0 bet limit reached, 1 not enough chips, 2 free chips received.
     void setMessageBar(int kind);
     void setMaxMinBetTxt(long long minBet, long long maxBet);
+    // The minimum the class popup's limits frame shows for this table's grade.
+    long long shownMinimumBet() const;
     void setUIGrade();
     void setGrade();
     void setNextBackGroud();

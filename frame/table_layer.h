@@ -154,7 +154,7 @@ protected:
     virtual void popupShown(char type) { (void)type; }
     virtual void popupClosing() {}
     // The limits frame of the grade.
-    virtual void showGradeLimits() { setMaxMinBetTxt(ex_nMinBet, ex_nMaxBet); }
+    void showGradeLimits() { setMaxMinBetTxt(shownMinimumBet(), ex_nMaxBet); }
     // Leaving: the table's own animations stop and its buttons go off.
     virtual void stopTable() = 0;
 

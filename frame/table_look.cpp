@@ -3,10 +3,14 @@
 #include "engine/actions.h"
 #include "engine/label.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBeatTag = 77;
-constexpr float kTotalFieldWidth = 108; // the value field of the "TOTAL" plate
+// The value field of the "TOTAL" plate at (cx + 60), as offsets from the screen centre, less a small margin.
+constexpr float kTotalFieldLeft = 36;
+constexpr float kTotalFieldRight = 144;
 
 } // namespace
 
@@ -15,12 +19,14 @@ void setLabel(eng::Label* label, const std::string& text) {
         label->setString(text);
 }
 
-void showTotalPlate(eng::Label* label, const std::string& amount) {
+void showTotalPlate(eng::Label* label, const std::string& amount, float centreX) {
     if (label->getString() == amount)
         return;
     label->setString(amount);
+    // The label is centred where it stands, so it may take twice its room to the nearer end of the field.
+    const float room = 2 * std::min(centreX - kTotalFieldLeft, kTotalFieldRight - centreX);
     const float width = label->getContentSize().width;
-    label->setScale(width > kTotalFieldWidth ? kTotalFieldWidth / width : 1.f);
+    label->setScale(width > room ? room / width : 1.f);
 }
 
 void syncButtonBeat(eng::Node* button, bool beating, bool& shown) {

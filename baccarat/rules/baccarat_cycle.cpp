@@ -45,8 +45,10 @@ void BaccaratRules::pre_replaceScene() {
         else
             stake_back(bets);
         moneyInfoWrite();
-    } else if (t_.gameState == BAC_STATE_RESULT || t_.gameState == BAC_STATE_HISTORY) {
-        // Leaving after the cards have decided the coup: the user's settlement is paid at once, not dropped.
+    } else if (coup_decided()) {
+        // Leaving once the coup's cards are fixed, dealt or not: the user's settlement is paid at once, not
+        // dropped, and reported as the result would have been.
+        report_result(coup_outcome().winner());
         const std::int64_t owed = user_owed();
         t_.leaveSettlement = owed - t_.userCreditsInFlight - user_bets();
         for (int z = 0; z < kZoneCount; ++z)
@@ -56,7 +58,6 @@ void BaccaratRules::pre_replaceScene() {
             moneyInfoWrite();
         }
     }
-    // During the deal the bets stay lost: they were saved as spent at Deal.
     t_.leaving = true;
     t_.bettingOpen = false;
 }
@@ -334,8 +335,14 @@ void BaccaratRules::answer_class_select_ok() {
         if (t_.gameState == BAC_STATE_CLASS_SELECT || chipSetChanged) {
             view_.buildChipRack();
             infoWrite();
-            if (t_.gameState == BAC_STATE_BETTING && !t_.dealRequested) {
+            if (t_.gameState == BAC_STATE_BETTING) {
+                // Until the cards come the user's bets are the user's, also after Deal: they come back as on
+                // leaving, the refund is saved and betting goes on with the new chips.
+                const bool dealPressed = t_.dealRequested != 0;
+                t_.dealRequested = 0;
                 rebetproc();
+                if (dealPressed)
+                    moneyInfoWrite();
                 for (int z = 0; z < kZoneCount; ++z)
                     t_.look.stacks[kBacUserSeat][z] = 0;
                 view_.showSelectedChipText();

@@ -91,14 +91,26 @@ void BaccaratRules::show_result() {
     t_.look.zoneMarker[ZONE_BANKER] = t_.winner == WIN_BANKER;
     t_.look.zoneMarker[ZONE_TIE] = t_.winner == WIN_TIE;
     t_.look.winnerShown = t_.winner;
+    report_result(t_.winner);
+}
+
+void BaccaratRules::report_result(int winner) {
     if (t_.coupReported)
         return;
     t_.coupReported = true;
     const std::int64_t* user = t_.bet[kBacUserSeat];
-    if (t_.winner == WIN_TIE) {
+    if (winner == WIN_TIE) {
         if (user[ZONE_TIE] > 0)
             doBaccaratResult(1, 1);
-    } else if (t_.winner != WIN_NONE && user[t_.winner - 1] > 0) {
+    } else if (winner != WIN_NONE && user[winner - 1] > 0) {
         doBaccaratResult(1, 0);
     }
+}
+
+Tableau BaccaratRules::coup_outcome() const {
+    // The coup's six cards are fixed when it starts, so the cards still in the shoe finish it as the deal would.
+    Tableau outcome = t_.tableau;
+    while (!outcome.decided && outcome.step < kCoupCards)
+        outcome.land(card_point(coup_card(outcome.step)));
+    return outcome;
 }

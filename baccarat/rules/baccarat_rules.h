@@ -20,7 +20,8 @@ public:
 
     // Entering the table: the shoe, the name deck, the class-select popup. Call once, after the frame's init.
     void enter_table();
-    // Leaving (the scene's pre_replaceScene): bets still in betting go back to the balance.
+    // Leaving (the scene's pre_replaceScene): bets still in betting go back to the balance; from the deal on,
+    // the coup's cards are fixed and what they bring the user is paid at once.
     void pre_replaceScene();
 
     // The 0.1 s tick.
@@ -64,6 +65,10 @@ public:
     std::int64_t user_bets() const;
     // What the coup still owes the user: credits in the air and, once the cards decided, the bets' returns.
     std::int64_t user_owed() const;
+    // Whether the coup's outcome is fixed: from the deal on, its cards are.
+    bool coup_decided() const;
+    // The coup played to its end with its own cards, from what has landed so far.
+    Tableau coup_outcome() const;
 
 private:
     // The cycle (baccarat_cycle.cpp).
@@ -87,6 +92,7 @@ private:
     // The deal and the result (baccarat_deal.cpp).
     void throw_card();
     void show_result();
+    void report_result(int winner);
 
     // Settlement (baccarat_settlement.cpp).
     void credit_user(std::int64_t amount);

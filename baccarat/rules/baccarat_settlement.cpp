@@ -118,11 +118,17 @@ void BaccaratRules::cb_chipmove_zone_user(const BaccaratChipFlight& flight) {
     }
 }
 
+bool BaccaratRules::coup_decided() const {
+    return t_.gameState == BAC_STATE_DEALING || t_.gameState == BAC_STATE_RESULT || t_.gameState == BAC_STATE_HISTORY;
+}
+
 std::int64_t BaccaratRules::user_owed() const {
     // Once the cards have decided the coup, what the user's bets bring back is the user's, landed or not.
     std::int64_t owed = t_.userCreditsInFlight;
-    const int winner = t_.tableau.winner();
-    if (winner == WIN_NONE || (t_.gameState != BAC_STATE_RESULT && t_.gameState != BAC_STATE_HISTORY))
+    if (!coup_decided())
+        return owed;
+    const int winner = coup_outcome().winner();
+    if (winner == WIN_NONE)
         return owed;
     const std::int64_t* bet = t_.bet[kBacUserSeat];
     owed += baccarat_return(winner, bet[winner - 1]);

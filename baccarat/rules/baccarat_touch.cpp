@@ -29,6 +29,8 @@ int bac_zone_at(float x, float y) {
 
 bool bac_history_hit(float x, float y, float width, bool open) {
     const bool inStrip = x > 0 && x < width && y >= 187 && y <= (open ? 274 : 214);
-    const Area handle = open ? Area{282, 316, 214, 240} : Area{222, 256, 214, 240};
+    // The handle is the tab on the board's top edge, so it rises with the open board.
+    const float rise = open ? kBacHistoryOpenY - kBacHistoryCollapsedY : 0;
+    const Area handle{222, 256, 214 + rise, 240 + rise};
     return inStrip || handle.contains(x, y);
 }

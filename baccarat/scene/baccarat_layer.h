@@ -131,6 +131,7 @@ private:
 
     // The history board and its markers.
     eng::Sprite* m_history = nullptr;
+    eng::Sprite* m_historyArrow = nullptr;
     std::array<std::array<eng::Sprite*, 3>, kHistoryCells> m_cells{};
 
     // Guides.

@@ -1,5 +1,6 @@
 #include "baccarat/scene/baccarat_layer.h"
 
+#include "baccarat/rules/baccarat_touch.h"
 #include "engine/actions.h"
 #include "engine/label.h"
 #include "engine/menu.h"
@@ -134,8 +135,12 @@ void BaccaratLayer::buildButtons() {
 
 void BaccaratLayer::buildHistory() {
     m_history = namedSprite("baccarat/History.webp");
-    m_history->setPosition(cx(), bottom() + 182);
+    m_history->setPosition(cx(), bottom() + kBacHistoryCollapsedY);
     addChild(m_history, 6);
+    // On the tab at the board's top edge (its middle 20 points below the picture's top).
+    m_historyArrow = namedSprite("baccarat/HistoryArrow.webp");
+    m_historyArrow->setPosition(m_history->getContentSize().width / 2, m_history->getContentSize().height - 20);
+    m_history->addChild(m_historyArrow, 2);
     for (int c = 0; c < kHistoryCells; ++c) {
         const eng::Vec2 at{10 + 21.93f * static_cast<float>(c / kHistoryRows),
                            75 - 21.f * static_cast<float>(c % kHistoryRows)};

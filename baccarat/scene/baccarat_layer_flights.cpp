@@ -1,6 +1,7 @@
 #include "baccarat/scene/baccarat_layer.h"
 
 #include "app/sound.h"
+#include "baccarat/rules/baccarat_touch.h"
 #include "cards/card.h"
 #include "engine/actions.h"
 #include "engine/label.h"
@@ -158,10 +159,11 @@ void BaccaratLayer::flyPayoutHome(const BaccaratChipFlight& f, eng::Node* payout
 void BaccaratLayer::moveHistoryBoard(bool open) {
     using namespace eng;
     m_history->stopAllActions();
-    m_history->runAction(sequence(moveTo(0.1f, {cx(), bottom() + (open ? 242.f : 182.f)}), callFunc([this] {
-                                      m_rules.cb_historyMove_done(m_history->getPositionY() < bottom() + 200);
-                                      syncLook();
-                                  })));
+    m_history->runAction(
+        sequence(moveTo(0.1f, {cx(), bottom() + (open ? kBacHistoryOpenY : kBacHistoryCollapsedY)}), callFunc([this] {
+                     m_rules.cb_historyMove_done(m_history->getPositionY() < bottom() + 200);
+                     syncLook();
+                 })));
 }
 
 void BaccaratLayer::startShuffleLoop() {

@@ -99,6 +99,7 @@ void BaccaratLayer::syncCards() {
 void BaccaratLayer::syncHistory() {
     const BaccaratTable& t = m_rules.table();
     const bool open = m_history->getPositionY() >= bottom() + 200;
+    m_historyArrow->setRotation(open ? 180 : 0); // the way a touch moves the board
     const int newest = t.history.count > 0 ? t.history.last : -1;
     for (int c = 0; c < kHistoryCells; ++c) {
         const int value = t.history.cell[c];

@@ -2,7 +2,6 @@
 // reels' motion, actions), and the whole frame with its drawing. A reel that comes to rest is started again at once, so
 // every measured frame has all three reels moving.
 
-#include "bonus/slot_list_view.h"
 #include "engine/action_manager.h"
 #include "engine/director.h"
 #include "engine/file_system.h"
@@ -10,6 +9,7 @@
 #include "engine/sdl_renderer.h"
 #include "engine/sprite_frame.h"
 #include "frame/popup_rules.h"
+#include "frame/slot_list_view.h"
 #include "slot/scene/slotmachine_layer.h"
 #include "state/grades.h"
 #include "state/player_state.h"

@@ -86,6 +86,7 @@ private:
     std::array<eng::Label*, kHistorySize> m_historyLabels{};
     eng::Label* m_chipCaption = nullptr;
     eng::Label* m_totalLabel = nullptr;
+    static constexpr float kTotalLabelX = 110; // the total stake's label, right of the screen centre
 
     eng::Menu* m_buttonMenu = nullptr;
     std::array<eng::MenuItemImage*, kRouletteButtonCount> m_buttons{};

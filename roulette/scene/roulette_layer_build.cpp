@@ -55,7 +55,7 @@ void RouletteLayer::buildPictures() {
     m_chipCaption->setPosition(left() + 82, bottom() + 162);
     addChild(m_chipCaption, 6);
     m_totalLabel = eng::Label::createWithTTF("0", "fonts/arial.ttf", 20);
-    m_totalLabel->setPosition(cx() + 110, bottom() + 162);
+    m_totalLabel->setPosition(cx() + kTotalLabelX, bottom() + 162);
     addChild(m_totalLabel, 6);
 
     m_chipRack.setKind(ChipRack::Kind::Sprites);

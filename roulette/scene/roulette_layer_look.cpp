@@ -43,7 +43,7 @@ void RouletteLayer::syncLook() {
         if (ex_cPopupType == kPopupNone)
             m_dimmer->setVisible(look.infoPopupShown);
     }
-    setLabel(m_totalLabel, commaNumber(look.totalShown));
+    showTotalPlate(m_totalLabel, commaNumber(look.totalShown), kTotalLabelX);
     if (m_dragChip && look.dragChip < 0)
         m_dragChip->setVisible(false);
     if (m_dragChip && m_rules.game().lastChipIndex == kRoNoChip)

@@ -24,6 +24,7 @@ struct SlotMachine {
     std::int64_t payoutTotal = 0; // what the spin pays, fixed when it is settled
     bool payoutOwed = false;      // settled but not yet credited
     bool automaticSpin = false;   // the running spin started by itself
+    std::int64_t leavePaid = 0;   // the win paid because the machine was left before it was credited
 
     bool autoOn = false;
     bool betReset = false;      // clear the stakes before the next game (chip row changed during a spin)

@@ -36,10 +36,18 @@ void SlotRules::enter_table() {
 void SlotRules::pre_replaceScene() {
     if (m_.leaving)
         return; // the machine is left once
-    // Stakes not yet spun go back to the balance; after a spin they stay lost. The balance is saved in every
-    // state, so an automatic spin (which does not save) never leaves the file behind the balance.
+    // Stakes not yet spun go back to the balance; after a spin they are spent, but the stops were drawn with it:
+    // reels still turning end where they were going, and what the spin wins is paid now, once. The balance is
+    // saved in every state, so an automatic spin (which does not save) never leaves the file behind the balance.
     if (m_.gameState == SLOT_STATE_BETTING)
         return_stakes();
+    if (m_.gameState == SLOT_STATE_STARTING || m_.gameState == SLOT_STATE_RUNNING)
+        game_result();
+    if (m_.payoutOwed) {
+        m_.payoutOwed = false;
+        m_.leavePaid = m_.payoutTotal;
+        change_money(m_.payoutTotal);
+    }
     moneyInfoWrite();
     m_.leaving = true;
     m_.look.spinPulse = false;

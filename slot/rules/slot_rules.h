@@ -20,7 +20,8 @@ public:
     // Entering the machine: disabled, the balance shown, the class-select popup open. Call once, after the
     // frame's init (which leaves the machine in state 1).
     void enter_table();
-    // Leaving (the scene's pre_replaceScene): stakes still in betting go back to the balance, which is saved.
+    // Leaving (the scene's pre_replaceScene): stakes still in betting go back to the balance, a spin's win not
+    // yet credited is paid, and the balance is saved.
     void pre_replaceScene();
 
     // The 0.1 s tick.

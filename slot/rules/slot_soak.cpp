@@ -68,7 +68,7 @@ bool SlotSoak::run(std::int64_t spins, const std::function<void(std::int64_t)>& 
 
 void SlotSoak::enter() {
     if (visit_) {
-        credited_ += visit_->view.credited;
+        credited_ += visit_->view.credited + visit_->rules.machine().leavePaid;
         wins_ += visit_->view.wins;
     }
     if (ex_lMyMoney < ex_nChipInfo[0]) {
@@ -150,7 +150,7 @@ void SlotSoak::fail(const std::string& why) {
 
 bool SlotSoak::check() {
     const SlotMachine& m = visit_->rules.machine();
-    const std::int64_t expected = start_ + purchases_ + credited_ + visit_->view.credited - spent_;
+    const std::int64_t expected = start_ + purchases_ + credited_ + visit_->view.credited + m.leavePaid - spent_;
     if (saved_balance() != expected) {
         fail("balance " + std::to_string(ex_lMyMoney) + " + held " + std::to_string(held_stakes()) + " is not " +
              std::to_string(expected));

@@ -1,12 +1,12 @@
 #include "slot/scene/slotmachine_layer.h"
 
 #include "app/scene_flow.h"
-#include "bonus/slot_list_view.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
 #include "frame/popup_rules.h"
+#include "frame/slot_list_view.h"
 #include "slot/rules/slot_reels.h"
 #include "state/grades.h"
 #include "state/player_state.h"
@@ -36,10 +36,10 @@ SlotmachineLayer::~SlotmachineLayer() = default;
 bool SlotmachineLayer::initMachine() {
     GameBaseLayer::init(true);
     m_cTableKind = 3;
+    showGradeLimits(); // the popup was built before the machine's kind was known
     ex_bNextGame = 0;
     m_places = SlotPlaces({cx(), cy()}, left(), right(), bottom());
     eng::SpriteFrameCache::get().addSpriteFramesWithFile(kSymbolSheet);
-    showGradeLimits();
 
     buildMachine();
     buildReels();
@@ -52,11 +52,6 @@ bool SlotmachineLayer::initMachine() {
     popup_disable();
     openTable("cb_SlotmachineTimer", [this](float dt) { cb_SlotmachineTimer(dt); });
     return true;
-}
-
-void SlotmachineLayer::showGradeLimits() {
-    // The machine's limits frame shows the third chip of the grade's first row as its minimum.
-    setMaxMinBetTxt(ex_nChipInfo[current_grade() * 15 + 2], ex_nMaxBet);
 }
 
 void SlotmachineLayer::cb_SlotmachineTimer(float dt) {

@@ -59,7 +59,6 @@ private:
     void buildMarkers();
     void buildLabels();
     void buildButtons();
-    void showGradeLimits() override;
 
     // Mirroring the rules' look (slotmachine_layer_look.cpp).
     void syncLook() override;

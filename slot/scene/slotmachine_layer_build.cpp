@@ -1,9 +1,9 @@
 #include "slot/scene/slotmachine_layer.h"
 
-#include "bonus/slot_list_view.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "frame/slot_list_view.h"
 #include "slot/rules/slot_reels.h"
 
 #include <string>

@@ -215,6 +215,7 @@ std::vector<std::string> picturesTheOtherTablesName() {
         "baccarat/SelectTie.webp",
         "baccarat/Bet.webp",
         "baccarat/History.webp",
+        "baccarat/HistoryArrow.webp",
         "baccarat/HistoryPlayer.webp",
         "baccarat/HistoryBanker.webp",
         "baccarat/HistoryTie.webp",

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -179,17 +181,44 @@ TEST(BaccaratCycle, LeavingDuringBettingRefundsAndSaves) {
     EXPECT_EQ(h.t().bet[kBacUserSeat][ZONE_TIE], 0);
 }
 
-TEST(BaccaratCycle, LeavingAfterTheCardsAreOutForfeitsTheBets) {
-    BaccaratHarness h;
-    h.open_table();
-    bet_user(h, ZONE_BANKER);
-    h.press(BAC_BTN_DEAL);
-    h.tick_until([&] { return h.t().gameState == BAC_STATE_DEALING; });
-    const std::int64_t balance = ex_lMyMoney;
-    h.rules.pre_replaceScene();
-    h.tick(200);
-    EXPECT_EQ(ex_lMyMoney, balance);
-    EXPECT_EQ(h.saved_money(), balance);
+// The coup's six cards are fixed when it starts: leaving at any moment of the deal is paid what the cards bring,
+// once, with the result reported and saved as at the end of the coup.
+TEST(BaccaratCycle, LeavingDuringTheDealPaysWhatTheCardsDecide) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> cards;
+        int zone;
+        int landedBeforeLeaving;
+        std::int64_t returned; // for a bet of 1,000
+    } cases[] = {
+        {"before the first card, banker wins", {"7", "9", "K", "K"}, ZONE_BANKER, 0, 1950},
+        {"after two cards, banker wins", {"7", "9", "K", "K"}, ZONE_BANKER, 2, 1950},
+        {"before the third cards, player wins", {"2", "3", "K", "K", "5", "9"}, ZONE_PLAYER, 4, 2000},
+        {"the bet loses", {"7", "9", "K", "K"}, ZONE_PLAYER, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BaccaratHarness h;
+        h.open_table();
+        h.view.landingTicks = 3;
+        h.arrange(c.cards);
+        h.rules.set_user_bettingMoney(kBacUserSeat, c.zone, 1000);
+        h.tick(4); // the chips land
+        h.press(BAC_BTN_DEAL);
+        ASSERT_TRUE(h.tick_until([&] {
+            return h.t().gameState == BAC_STATE_DEALING && h.t().tick >= 5 && h.t().dealStep == c.landedBeforeLeaving;
+        }));
+        h.view.openPopup(kBacPopupLeaveTable, true);
+        h.answer(kBacPopupYes);
+        ASSERT_TRUE(h.view.left);
+        const std::int64_t expected = 100000 - 1000 + c.returned;
+        EXPECT_EQ(ex_lMyMoney, expected);
+        EXPECT_EQ(h.saved_money(), expected);
+        EXPECT_EQ(h.host->count("doBaccaratResult"), c.returned > 0 ? 1 : 0);
+        h.tick(200);
+        EXPECT_EQ(ex_lMyMoney, expected) << "paid once";
+        EXPECT_EQ(h.rules.user_bets(), 0) << "no stake left behind";
+    }
 }
 
 TEST(BaccaratCycle, ChangingTheChipSetWhileBettingTakesTheBetsBack) {
@@ -204,6 +233,29 @@ TEST(BaccaratCycle, ChangingTheChipSetWhileBettingTakesTheBetsBack) {
     EXPECT_EQ(ex_lMyMoney, 1000000);
     EXPECT_EQ(h.t().lastChipIndex, kBacNoLastChip);
     EXPECT_EQ(h.t().look.stacks[kBacUserSeat][ZONE_PLAYER], 0);
+}
+
+// Deal pressed while the computer players still bet: the bets have not reached the cards. A chip-row change
+// then takes them back as leaving does, saves the refund, and the user bets again with the new chips.
+TEST(BaccaratCycle, AChipRowChangeAfterDealButBeforeTheCardsRefundsAndSavesTheBets) {
+    BaccaratHarness h(1000000, 1, 1);
+    h.open_table();
+    bet_user(h, ZONE_PLAYER);
+    bet_user(h, ZONE_TIE);
+    const std::int64_t bets = h.rules.user_bets();
+    h.press(BAC_BTN_DEAL);
+    ASSERT_EQ(h.t().gameState, BAC_STATE_BETTING);
+    ASSERT_EQ(h.saved_money(), 1000000 - bets);
+    h.view.openPopup(kBacPopupClassSelect, true);
+    ex_cInfo[kInfoChipRow] = 0;
+    h.answer(kBacPopupOk);
+    EXPECT_EQ(h.rules.user_bets(), 0);
+    EXPECT_EQ(ex_lMyMoney, 1000000);
+    EXPECT_EQ(h.saved_money(), 1000000);
+    h.tick(60);
+    EXPECT_EQ(h.t().gameState, BAC_STATE_BETTING) << "no deal without the user's bets";
+    bet_user(h, ZONE_BANKER);
+    EXPECT_EQ(h.t().bet[kBacUserSeat][ZONE_BANKER], current_chip(0)) << "betting goes on with the new row";
 }
 
 // A lowered grade confirmed on the class popup in the result state never drops a settlement still owed: the

@@ -88,7 +88,8 @@ TEST(BaccaratTouch, TheHistoryBoardAnswersOnItsHandleAndStrip) {
     EXPECT_FALSE(bac_history_hit(0, 200, 480, false));   // the strip's left edge is outside
     EXPECT_FALSE(bac_history_hit(100, 230, 480, false)); // above the strip, beside the handle
     EXPECT_FALSE(bac_history_hit(240, 250, 480, false));
-    EXPECT_TRUE(bac_history_hit(300, 230, 480, true));
+    EXPECT_TRUE(bac_history_hit(240, 290, 480, true));  // the handle rises with the open board
+    EXPECT_FALSE(bac_history_hit(300, 290, 480, true)); // beside it
     EXPECT_TRUE(bac_history_hit(100, 270, 480, true));
     EXPECT_FALSE(bac_history_hit(100, 275, 480, true));
 }

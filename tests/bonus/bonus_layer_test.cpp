@@ -1,8 +1,8 @@
 #include "bonus/bonus_layer.h"
 
 #include "../lobby/lobby_layer_fixture.h"
-#include "bonus/slot_list_view.h"
 #include "engine/label.h"
+#include "frame/slot_list_view.h"
 #include "state/grades.h"
 
 namespace {

@@ -97,6 +97,12 @@ TEST_F(VideoPokerVisit, TheHeldKingsStayOnEveryHandThroughTheDraw) {
         EXPECT_EQ(result["results"][h].asInt(), 0) << "hand " << h << " was not bought";
 }
 
+TEST_F(VideoPokerVisit, TheDumpTellsWhichHandsShowTheirRankPicture) {
+    // The dealt kings are offered as a hint on the main hand; the first hold takes it away.
+    EXPECT_EQ(ints(machine("vp_dealt")["rankShown"]), (std::vector<int>{1, 0, 0, 0, 0}));
+    EXPECT_EQ(ints(machine("vp_held")["rankShown"]), (std::vector<int>{0, 0, 0, 0, 0}));
+}
+
 TEST_F(VideoPokerVisit, EveryHandIsSettledByThePayTableAndTheWinCreditedAndSaved) {
     const Json::Value result = machine("vp_result");
     EXPECT_EQ(dump("vp_result")["state"].asInt(), 14);

@@ -273,4 +273,37 @@ TEST_F(RouletteScene, EveryHistoryPlaceSitsInACellOfItsRowsColour) {
     }
 }
 
+// At the top grade the largest chip stakes 100,000,000: the amount shrinks to stay inside the TOTAL plate's
+// value field (the plate's right part, from 64 points in to 3 points short of its end).
+class RouletteSceneAtTheTop : public RouletteScene {
+protected:
+    void prepare() override {
+        ex_cInfo[kInfoGrade] = 5;
+        ex_cInfo[kInfoChipRow] = 2;
+        ex_lMyMoney = 1000000000;
+    }
+};
+
+TEST_F(RouletteSceneAtTheTop, TheTotalAmountStaysInsideItsPlate) {
+    open_table();
+    drag(4, {148, 400}); // red
+    ASSERT_EQ(game().total, 100000000);
+    frames(1);
+    const eng::Label* amount = nullptr;
+    const eng::Node* plate = nullptr;
+    for (const eng::Node* child : table->getChildren()) {
+        if (child->getName() == "common/Total.webp")
+            plate = child;
+        else if (const auto* label = dynamic_cast<const eng::Label*>(child);
+                 label && label->getString() == "100,000,000")
+            amount = label;
+    }
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(amount, nullptr);
+    const eng::Rect field = plate->getBoundingBox();
+    const eng::Rect box = amount->getBoundingBox();
+    EXPECT_GE(box.minX(), field.minX() + 64);
+    EXPECT_LE(box.maxX(), field.maxX() - 3);
+}
+
 } // namespace

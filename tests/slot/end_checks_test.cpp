@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -192,6 +193,49 @@ TEST(SlotEndChecks, LeavingDuringASpinKeepsTheStakesSpentAndSavesTheBalance) {
     h.answer(kSlotPopupYes);
     EXPECT_EQ(ex_lMyMoney, 94000);
     EXPECT_EQ(h.saved_money(), 94000);
+}
+
+// The stops are drawn at the spin, so leaving before the win is credited pays it, once, wherever the reels
+// stood: one line at 5,000 and three crowns on it bring 150,000.
+TEST(SlotEndChecks, LeavingBeforeAWinIsCreditedPaysItOnce) {
+    enum class Leave { BeforeAnyReelStarts, WhileTheReelsTurn, AfterTheyStopUnderTheQuestion };
+    struct Case {
+        const char* name;
+        Leave when;
+        bool crowns;
+        std::int64_t balance;
+    } cases[] = {
+        {"before any reel starts", Leave::BeforeAnyReelStarts, true, 245000},
+        {"while the reels turn", Leave::WhileTheReelsTurn, true, 245000},
+        {"the reels stop under the question", Leave::AfterTheyStopUnderTheQuestion, true, 245000},
+        {"a losing spin", Leave::AfterTheyStopUnderTheQuestion, false, 95000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlotHarness h;
+        h.open_table();
+        h.view.reelTicks = 20;
+        h.stake_lines(1);
+        ASSERT_EQ(h.m().lineBet[0], 5000);
+        h.arrange_stops(0, 0, c.crowns ? 0 : 2);
+        h.press(SLOT_BTN_SPIN);
+        if (c.when != Leave::BeforeAnyReelStarts) {
+            ASSERT_TRUE(h.tick_until([&] { return h.m().gameState == SLOT_STATE_RUNNING; }, 20));
+        }
+        h.view.openPopup(kSlotPopupLeaveTable, true);
+        if (c.when == Leave::AfterTheyStopUnderTheQuestion) {
+            h.tick(30);
+            ASSERT_EQ(h.m().gameState, SLOT_STATE_RESULT);
+        }
+        h.answer(kSlotPopupYes);
+        ASSERT_TRUE(h.view.left);
+        EXPECT_EQ(ex_lMyMoney, c.balance);
+        EXPECT_EQ(h.saved_money(), c.balance);
+        EXPECT_EQ(h.host->firstArgs("doSlotmachineResult"), (std::vector<long long>{c.crowns ? 1 : 0}));
+        h.tick(60);
+        EXPECT_EQ(ex_lMyMoney, c.balance) << "paid once";
+        EXPECT_EQ(held_stakes(), 0);
+    }
 }
 
 // The largest line bet at the top grade: row 2's third chip, 5,000,000, doubled. Three crowns pay 30 times

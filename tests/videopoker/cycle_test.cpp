@@ -80,6 +80,22 @@ TEST_F(VideoPokerCycle, HoldingOffersTheHintAndAnyToggleHidesIt) {
     EXPECT_FALSE(h.m().hold[3]);
 }
 
+// The hint names the dealt hand; once its cards are changed it no longer does, also when Change came with no
+// toggle first and the drawn hand wins nothing.
+TEST_F(VideoPokerCycle, TheHintIsHiddenWhenTheCardsAreChanged) {
+    h.arrange("Jc Jd 2h 5s 9c", "3c 4d 6h 8s Tc");
+    h.deal();
+    ASSERT_TRUE(h.m().look.rankShown[0]);
+    h.press(VP_BTN_CHANGE);
+    for (int t = 0; t < 200 && h.m().look.controls.game[VP_BTN_OK].mode != Control::Live; ++t) {
+        ASSERT_FALSE(h.m().look.rankShown[0]) << "state " << int{h.m().gameState} << " tick " << h.m().tick;
+        h.tick();
+    }
+    EXPECT_EQ(h.m().gameState, VP_STATE_RESULT);
+    EXPECT_EQ(h.m().result[0], 0);
+    EXPECT_FALSE(h.m().look.rankShown[0]);
+}
+
 TEST_F(VideoPokerCycle, ResultShowsBlinksPaysAtTickTenAndOffersOkAtThirty) {
     win_jacks();
     ASSERT_EQ(h.m().tick, 0);

@@ -6,6 +6,7 @@
 #include "engine/file_system.h"
 #include "engine/font_library.h"
 #include "engine/input.h"
+#include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
 #include "engine/texture.h"
@@ -61,6 +62,14 @@ protected:
                 if (auto* sprite = dynamic_cast<eng::Sprite*>(child))
                     found.push_back(sprite);
         return found;
+    }
+    // The minimum shown in the class popup's limits frame.
+    std::string popup_minimum() const {
+        for (eng::Node* child : table->getChildren())
+            if (child->getName() == "class/MaxBet.webp" && !child->getChildren().empty())
+                if (auto* label = dynamic_cast<eng::Label*>(child->getChildren().front()))
+                    return label->getString();
+        return "";
     }
     eng::Sprite* card(int hand, int pos) const {
         for (eng::Node* child : table->getChildren())
@@ -203,6 +212,12 @@ TEST_F(VideoPokerScene, ACardTurnsInTwoHalvesOfAThirdOfASecond) {
         EXPECT_FLOAT_EQ(card(0, i)->getScaleX(), 1.f);
 }
 
+// The machine's smallest stake is a row's third chip: the class popup gives the first row's as the minimum.
+TEST_F(VideoPokerScene, TheClassPopupShowsTheThirdChipOfTheFirstRowAsTheMinimum) {
+    ASSERT_EQ(ex_cPopupType, kPopupClassSelect);
+    EXPECT_EQ(popup_minimum(), "1,000");
+}
+
 TEST_F(VideoPokerScene, AWinThatReachesTheNextGradeCelebratesThenOffersTheClassPopup) {
     open_machine();
     ex_lMyMoney = 195000;
@@ -229,6 +244,7 @@ TEST_F(VideoPokerScene, AWinThatReachesTheNextGradeCelebratesThenOffersTheClassP
     table->lvlbtn_touched();
     EXPECT_EQ(m().gameState, VP_STATE_CLASS_SELECT);
     EXPECT_EQ(ex_cPopupType, kPopupClassSelect);
+    EXPECT_EQ(popup_minimum(), "5,000") << "the third chip of grade C's first row";
     table->popupbtn_touched(kTagOk);
     frames(2);
     EXPECT_EQ(m().gameState, VP_STATE_BETTING);

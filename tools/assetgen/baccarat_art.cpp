@@ -111,6 +111,9 @@ TextStyle printLetters(double size) {
 }
 
 // How far a zone's name stands in from its arm's outer end, and the widest it may be there.
+// The history board's tab spans the collapsed board's touch handle across (x 222 to 256 at the table).
+constexpr double kHistoryTabHalfWidth = 17;
+
 constexpr double kNameInset = 29;
 constexpr double kNameWidth = 50;
 
@@ -191,16 +194,6 @@ void drawHistoryBoard(const Canvas& c) {
     const double h = c.height();
     const double boardTop = 18;
     cairo_t* cr = c.cr();
-    // The tab that pulls the board up.
-    roundedRect(cr, w / 2 - 24, 0, 48, boardTop + 10, 8);
-    goldGradient(0, boardTop).set(cr);
-    cairo_fill(cr);
-    cairo_move_to(cr, w / 2 - 8, 13);
-    cairo_line_to(cr, w / 2, 5);
-    cairo_line_to(cr, w / 2 + 8, 13);
-    setColor(cr, hex(0x3a2000));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
     cairo_rectangle(cr, 0, boardTop, w, h - boardTop);
     Pattern::linear(0, boardTop, 0, h, {{0, hex(0x1a2a24)}, {1, hex(0x08120e)}}).set(cr);
     cairo_fill(cr);
@@ -221,6 +214,26 @@ void drawHistoryBoard(const Canvas& c) {
         cairo_move_to(cr, 0, y);
         cairo_line_to(cr, w, y);
     }
+    cairo_stroke(cr);
+    // The tab the board is pulled by. It rises only 4 points over the board: the seat panels stand right above
+    // the collapsed board, their money on their lowest line. It reaches down over the grid's top line, never to
+    // the first row of cells; the scene lays the arrow on it.
+    roundedRect(cr, w / 2 - kHistoryTabHalfWidth, boardTop - 4, 2 * kHistoryTabHalfWidth, 12, 4);
+    goldGradient(boardTop - 4, boardTop + 8).set(cr);
+    cairo_fill(cr);
+}
+
+// The arrow on the history board's tab, pointing up; the scene turns it to point the way the board will move.
+void drawHistoryArrow(const Canvas& c) {
+    const double w = c.width();
+    const double h = c.height();
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, 1.5, h - 1.5);
+    cairo_line_to(cr, w / 2, 1.5);
+    cairo_line_to(cr, w - 1.5, h - 1.5);
+    setColor(cr, hex(0x3a2000));
+    cairo_set_line_width(cr, 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
 }
 
@@ -265,6 +278,7 @@ void addBaccaratArt(JobList& jobs) {
     addPicture(jobs, "baccarat/TableBanker.webp", 130, 40, [](const Canvas& c) { drawPlaque(c, Zone::Banker, false); });
     addPicture(jobs, "baccarat/Bet.webp", 84, 22, drawSeatBetPlate);
     addPicture(jobs, "baccarat/History.webp", 480, 110, drawHistoryBoard);
+    addPicture(jobs, "baccarat/HistoryArrow.webp", 12, 7, drawHistoryArrow);
     addPicture(jobs, "baccarat/HistoryPlayer.webp", 18, 18,
                [](const Canvas& c) { drawHistoryCell(c, Zone::Player, "P"); });
     addPicture(jobs, "baccarat/HistoryBanker.webp", 18, 18,

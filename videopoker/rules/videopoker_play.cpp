@@ -71,6 +71,10 @@ void VideoPokerRules::holdProc(int pos) {
         return;
     m_.hold[pos] = !m_.hold[pos];
     show_holds();
+    hide_hint();
+}
+
+void VideoPokerRules::hide_hint() {
     m_.look.rankCode[0] = 0;
     m_.look.rankShown[0] = false;
 }
@@ -90,6 +94,7 @@ void VideoPokerRules::draw() {
     set_touches(false);
     set_hold_buttons(Control::Hidden, false);
     set_game(VP_BTN_CHANGE, Control::Hidden, false);
+    hide_hint(); // it named the dealt hand; a winning drawn hand shows its own when it is settled
     // Each extra deck takes the held cards to their places, so none of them can come again from it.
     for (int r = 0; r < kVpExtraHands; ++r) {
         if (!m_.extra[r])

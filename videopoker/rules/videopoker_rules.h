@@ -77,6 +77,7 @@ private:
     void down_next(int hand);
     void show_holds();
     void show_hint();
+    void hide_hint();
 
     // The cycle (videopoker_cycle.cpp).
     void state_betting();

@@ -34,6 +34,7 @@ VideoPokerLayer::~VideoPokerLayer() = default;
 bool VideoPokerLayer::initMachine() {
     GameBaseLayer::init(true);
     m_cTableKind = 4;
+    showGradeLimits(); // the popup was built before the machine's kind was known
     eng::SpriteFrameCache::get().addSpriteFramesWithFile(kCardSheet);
     eng::SpriteFrameCache::get().addSpriteFramesWithFile(kRankSheet);
 
@@ -171,6 +172,7 @@ void VideoPokerLayer::dumpScreen(Json::Value& out) const {
             hand.append(m.deck[h][i]);
         machine["hands"].append(hand);
         machine["results"].append(m.result[h]);
+        machine["rankShown"].append(m.look.rankShown[h]);
         machine["bets"].append(static_cast<Json::Int64>(m.bet[h]));
         machine["shown"].append(Json::Value(Json::arrayValue));
         for (int i = 0; i < kVpCards; ++i)

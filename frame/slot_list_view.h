@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bonus/reel_motion.h"
 #include "engine/list_view.h"
+#include "frame/reel_motion.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "bonus/reel_motion.h"
+#include "frame/reel_motion.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "bonus/slot_list_view.h"
+#include "frame/slot_list_view.h"
 
 #include "engine/director.h"
 
