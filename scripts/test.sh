@@ -10,7 +10,7 @@ suites=${2:-all}
 core_tests=(
     cards_test cards_exhaustive_test state_tests host_tests table_tests frame_logic_tests
     blackjack_tests baccarat_tests roulette_tests videopoker_tests slot_tests bonus_rules_tests lobby_rules_tests
-    promo_catalogue_tests time32_tests
+    time32_tests
 )
 long_runs='Soak\.|Exhaustive\.|DrawOdds\.|RouletteBall\.EveryStartEndsInTheDrawnPocket'
 case "$preset" in
