@@ -10,6 +10,7 @@
 #include "desktop/desktop_host.h"
 #include "desktop/host_log.h"
 #include "desktop/linked_screens.h"
+#include "desktop/window_keys.h"
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -20,8 +21,10 @@
 #include "engine/ref.h"
 #include "engine/sprite_frame.h"
 #include "engine/texture.h"
+#include "frame/coach_marks.h"
 #include "host/host_backend.h"
 #include "host/host_callbacks.h"
+#include "state/coach_setting.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
 
@@ -132,6 +135,8 @@ int Harness::run() {
                 [&delegate] { delegate.applicationWillEnterForeground(); },
                 [&delegate](int w, int h) { delegate.applicationScreenSizeChanged(w, h); },
             });
+            app.setLetterKeyHandler(window_letter_key);
+            set_coach_left_out(options_.noCoach);
 
             if (options_.timing) {
                 eng::Director::get().setFrameProbe(&stopwatch_);
@@ -142,6 +147,10 @@ int Harness::run() {
             } else {
                 connect_game_to_engine();
                 eng::Director::get().runWithScene(DemoLayer::scene());
+            }
+            // The flag wins over whatever the launch read back.
+            if (options_.coach) {
+                set_coach_on(true);
             }
             // A host of its own sends its own start callbacks.
             if (!foreignHost_) {

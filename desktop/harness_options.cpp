@@ -82,6 +82,8 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     bool timing = false;
     bool hostRewards = false;
     std::string catalogue;
+    bool coach = false;
+    bool noCoach = false;
 
     cli.add_option("--data-dir", dataDir, "folder of the save files (default $XDG_DATA_HOME/lumaro)");
     cli.add_option("--resources", resources, "folder of the generated resources");
@@ -97,6 +99,8 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     CLI::Option* scaleOption = cli.add_option("--scale", scale, "window scale");
     cli.add_option("--start", start, "first scene: auto (the game when its title screen exists), game or demo");
     cli.add_flag("--host-rewards", hostRewards, "simulate a watched rewarded video whenever one is offered");
+    cli.add_flag("--coach", coach, "start with the coach on: the best play at blackjack and video poker (H toggles)");
+    cli.add_flag("--no-coach", noCoach, "leave the coach out: the tables build none of its marks");
     cli.add_flag("--timing", timing, "print the launch time and, per screen, the frame cost (update and drawing)");
     cli.add_option("--catalogue", catalogue,
                    "base address of the more-games server (http or https), \"moregame/main.json\" is read under it");
@@ -123,6 +127,8 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     o.timing = timing;
     o.hostRewards = hostRewards;
     o.catalogue = catalogue;
+    o.coach = coach;
+    o.noCoach = noCoach;
 
     if (o.dataDir.empty()) {
         return malformed("--data-dir must name a folder (there is no $XDG_DATA_HOME or $HOME)");

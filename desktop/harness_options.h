@@ -26,6 +26,8 @@ struct HarnessOptions {
     bool timing = false;      // print the frame cost per screen, and the launch time in a window too
     bool hostRewards = false; // the desktop host plays a watched rewarded video and credits it
     std::string catalogue;    // base address of the more-games server; "" none
+    bool coach = false;       // the coach is on from the start
+    bool noCoach = false;     // the tables build none of the coach's marks
 };
 
 // What the process environment supplies to the defaults.

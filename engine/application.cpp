@@ -189,6 +189,9 @@ bool Application::step() {
                     SDL_Keycode k = e.key.keysym.sym;
                     if ((k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) && e.key.repeat == 0) {
                         director.getEventDispatcher().dispatchKey(KeyBack, e.type == SDL_KEYDOWN);
+                    } else if (k >= SDLK_a && k <= SDLK_z && e.type == SDL_KEYDOWN && e.key.repeat == 0 &&
+                               letterKeys_) {
+                        letterKeys_(static_cast<char>('a' + (k - SDLK_a)));
                     }
                     break;
                 }

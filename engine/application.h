@@ -32,6 +32,8 @@ public:
 
     bool open(); // window / offscreen renderer, audio; false with a message on failure
     void setDelegate(Delegate d) { delegate_ = std::move(d); }
+    // Told of every letter key (lower case 'a'..'z') pressed in the window; a held key repeats nothing.
+    void setLetterKeyHandler(std::function<void(char letter)> handler) { letterKeys_ = std::move(handler); }
     void launch(); // calls didFinishLaunching
     // One frame: events (desktop), then Director::mainLoopStep(1/60) and present. Returns false once the
     // director's end was asked or the window was closed.
@@ -52,6 +54,7 @@ private:
     Impl* impl_;
     RunOptions options_;
     Delegate delegate_;
+    std::function<void(char)> letterKeys_;
 };
 
 } // namespace eng

@@ -32,6 +32,7 @@ const std::vector<CallbackEntry>& entries() {
         {{"setReward", "(I)V"}, [](const Args& a) { setReward(intAt(a, 0)); }},
         {{"setRewardAd", "(I)V"}, [](const Args& a) { setRewardAd(intAt(a, 0)); }},
         {{"setPushFlag", "(I)V"}, [](const Args& a) { setPushFlag(intAt(a, 0)); }},
+        {{"setCoach", "(I)V"}, [](const Args& a) { setCoach(intAt(a, 0)); }},
         {{"bitmapData", "([BI)V"}, [](const Args& a) { bitmapData(bytesAt(a, 0), intAt(a, 1)); }},
         {{"NativeMoreSet",
           "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;II)V"},

@@ -3,6 +3,7 @@
 #include "host/charge_prices.h"
 #include "host/languages.h"
 #include "host/messages.h"
+#include "state/coach_setting.h"
 #include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
@@ -111,6 +112,10 @@ void setRewardAd(int chips) {
 
 void setPushFlag(int flag) {
     onFrameThread([flag] { ex_cPushflag = static_cast<std::int8_t>(flag & 0xFF); });
+}
+
+void setCoach(int on) {
+    onFrameThread([on] { set_coach_on(on != 0); });
 }
 
 void bitmapData(const std::string& bytes, int length) {

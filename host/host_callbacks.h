@@ -50,6 +50,8 @@ void setReward(int chips);
 void setRewardAd(int chips);
 // ex_cPushflag = low 8 bits of flag.
 void setPushFlag(int flag);
+// Turns the coach on (any value but 0) or off (state/coach_setting.h).
+void setCoach(int on);
 // A captured screen picture: when length is above 0, the first length bytes (at most the array) are handed to the
 // bitmap receiver.
 void bitmapData(const std::string& bytes, int length);

@@ -1,6 +1,7 @@
+#include "blackjack/rules/basic_strategy.h"
 #include "blackjack/rules/blackjack_rules.h"
 #include "blackjack/rules/instant_view.h"
-#include "sim/blackjack_sim_strategy.h"
+#include "blackjack/rules/user_advice.h"
 #include "sim/sim_command.h"
 #include "sim/sim_registry.h"
 #include "sim/sim_report.h"
@@ -155,28 +156,9 @@ struct EdgeStats {
     }
 };
 
-// The user's move by the basic strategy, when the table offers Stand.
+// The user's move by the basic strategy, the one the coach shows, when the table offers Stand.
 void play_basic(TableRun& s) {
-    const BlackjackTable& t = s.t();
-    const int hand = t.curHand;
-    const BasicPlay play = basic_play(t.card[kUserSeat][hand], t.curCards, t.dealerCard[0], live(t, BTN_SPLIT));
-    switch (play) {
-        case BasicPlay::Split:
-            s.press(BTN_SPLIT);
-            break;
-        case BasicPlay::Double:
-            s.press(live(t, BTN_DOUBLE) ? BTN_DOUBLE : BTN_HIT);
-            break;
-        case BasicPlay::DoubleOrStand:
-            s.press(live(t, BTN_DOUBLE) ? BTN_DOUBLE : BTN_STAND);
-            break;
-        case BasicPlay::Hit:
-            s.press(BTN_HIT);
-            break;
-        case BasicPlay::Stand:
-            s.press(BTN_STAND);
-            break;
-    }
+    s.press(play_button(advised_play(s.t())));
 }
 
 int run_games(std::int64_t games, unsigned seed, bool json) {

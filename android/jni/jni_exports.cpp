@@ -177,6 +177,10 @@ JNIEXPORT void JNICALL Java_com_velstra_lumaro_LumaroActivity_setPushFlag(JNIEnv
     deliver("setPushFlag", {integer(flag)});
 }
 
+JNIEXPORT void JNICALL Java_com_velstra_lumaro_LumaroActivity_setCoach(JNIEnv*, jclass, jint on) {
+    deliver("setCoach", {integer(on)});
+}
+
 JNIEXPORT void JNICALL Java_com_velstra_lumaro_LumaroActivity_bitmapData(JNIEnv* env, jclass, jbyteArray picture,
                                                                          jint length) {
     if (length <= 0) {

@@ -42,6 +42,7 @@ bool BlackjackLayer::initTable() {
     buildMarkers();
     buildGuides();
     buildInsurancePopup();
+    buildCoach();
 
     listenToBackKey();
 
@@ -165,6 +166,7 @@ void BlackjackLayer::dumpScreen(Json::Value& out) const {
     table["shoePosition"] = t.shoePos;
     table["remaining"] = kShoeSize - t.shoePos;
     table["dealRequested"] = t.dealRequested != 0;
+    dumpCoach(out);
     static const char* const kModes[] = {"hidden", "inactive", "active"};
     for (int tag = 0; tag < kTableButtonCount; ++tag) {
         const ButtonLook& button = t.look.buttons[tag];

@@ -8,6 +8,9 @@
 #include <array>
 #include <vector>
 
+class CoachCaption;
+class CoachFrame;
+
 namespace eng {
 class Label;
 class Scene;
@@ -63,6 +66,12 @@ private:
     void buildMarkers();
     void buildGuides();
     void buildInsurancePopup();
+
+    // The coach: the best play on its button, and the answer to the insurance question
+    // (blackjack_layer_coach.cpp).
+    void buildCoach();
+    void syncCoach();
+    void dumpCoach(Json::Value& out) const;
 
     // Mirroring the rules' look (blackjack_layer_look.cpp).
     void syncLook() override;
@@ -138,4 +147,10 @@ private:
     // The insurance question.
     eng::Label* m_insuranceText = nullptr;
     eng::Sprite* m_insuranceDealer = nullptr;
+
+    // The coach's marks; none when the coach is left out.
+    CoachFrame* m_coachFrame = nullptr;
+    CoachCaption* m_coachCaption = nullptr;
+    CoachFrame* m_coachInsuranceFrame = nullptr;
+    CoachCaption* m_coachInsurance = nullptr;
 };

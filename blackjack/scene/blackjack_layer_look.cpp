@@ -28,6 +28,7 @@ void BlackjackLayer::syncLook() {
     syncStacks();
     syncLabels();
     syncGuides();
+    syncCoach();
 }
 
 void BlackjackLayer::syncButtons() {

@@ -3,7 +3,9 @@
 #include "blackjack/rules/hand_count.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "frame/coach_marks.h"
 #include "frame/popup_rules.h"
+#include "state/coach_setting.h"
 
 #include <json/value.h>
 
@@ -294,6 +296,73 @@ TEST_F(BlackjackTableScene, AHitCardFansTheHandAndTheStandButtonEndsTheTurn) {
     tap({295, 38}); // 11 against the dealer's 17
     ASSERT_TRUE(until([&] { return t().gameState == BJ_STATE_BETTING; }, 30));
     EXPECT_EQ(ex_lMyMoney, 100000 - 5000);
+}
+
+// Visible coach marks on the table, by kind.
+template <typename Mark> std::vector<Mark*> shown_marks(eng::Node* table) {
+    std::vector<Mark*> found;
+    for (eng::Node* child : table->getChildren())
+        if (auto* mark = dynamic_cast<Mark*>(child); mark && mark->isVisible())
+            found.push_back(mark);
+    return found;
+}
+
+// The coach is off again after each test, whatever it asserted.
+struct CoachOffAfter {
+    ~CoachOffAfter() { set_coach_on(false); }
+};
+
+TEST_F(BlackjackTableScene, TheCoachFramesTheAdvisedButtonOnlyDuringTheUsersTurn) {
+    const CoachOffAfter reset;
+    open_table();
+    arrange({"T7", "T8", "T6", "T9", "97"}, "T7", {"3"});
+    stake_and_deal();
+    ASSERT_TRUE(until([&] { return offered(BTN_HIT); }, 10));
+    EXPECT_TRUE(shown_marks<CoachFrame>(table).empty()) << "off";
+    EXPECT_TRUE(shown_marks<CoachCaption>(table).empty()) << "off";
+
+    set_coach_on(true);
+    frames(1);
+    ASSERT_EQ(shown_marks<CoachFrame>(table).size(), 1u);
+    EXPECT_TRUE(near(shown_marks<CoachFrame>(table)[0]->getPosition(), {415, 38})) << "16 against a ten hits";
+    ASSERT_EQ(shown_marks<CoachCaption>(table).size(), 1u);
+    EXPECT_EQ(shown_marks<CoachCaption>(table)[0]->text(), "COACH: HIT");
+    Json::Value dump;
+    table->dumpScreen(dump);
+    EXPECT_EQ(dump["coach"]["play"].asString(), "hit");
+
+    tap({415, 38}); // 19 now: stand is the advice
+    ASSERT_TRUE(until([&] { return offered(BTN_STAND); }, 3));
+    frames(1);
+    ASSERT_EQ(shown_marks<CoachFrame>(table).size(), 1u);
+    EXPECT_TRUE(near(shown_marks<CoachFrame>(table)[0]->getPosition(), {295, 38}));
+    EXPECT_EQ(shown_marks<CoachCaption>(table)[0]->text(), "COACH: STAND");
+
+    set_coach_on(false);
+    frames(1);
+    EXPECT_TRUE(shown_marks<CoachFrame>(table).empty()) << "switched off during the turn";
+    set_coach_on(true);
+    tap({295, 38});
+    frames(1);
+    EXPECT_TRUE(shown_marks<CoachFrame>(table).empty()) << "the turn is over";
+    EXPECT_TRUE(shown_marks<CoachCaption>(table).empty());
+}
+
+TEST_F(BlackjackTableScene, TheCoachAnswersTheInsuranceQuestionNo) {
+    const CoachOffAfter reset;
+    set_coach_on(true);
+    open_table();
+    arrange({"T7", "T8", "T9", "T9", "97"}, "A7");
+    stake_and_deal();
+    ASSERT_TRUE(until([&] { return ex_cPopupType == kPopupTypeInsurance; }, 10));
+    frames(1);
+    ASSERT_EQ(shown_marks<CoachFrame>(table).size(), 1u);
+    EXPECT_TRUE(near(shown_marks<CoachFrame>(table)[0]->getPosition(), {cx - 80, cy - 120})) << "on No";
+    ASSERT_EQ(shown_marks<CoachCaption>(table).size(), 1u);
+    EXPECT_EQ(shown_marks<CoachCaption>(table)[0]->text(), "COACH: NO - INSURANCE NEVER PAYS HERE");
+    table->popupbtn_touched(kPopupNo);
+    frames(1);
+    EXPECT_TRUE(shown_marks<CoachCaption>(table).empty()) << "gone with the question";
 }
 
 TEST_F(BlackjackTableScene, AWinIsPaidWhenItsChipsArriveAndTheNextGameOpens) {

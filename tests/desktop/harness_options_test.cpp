@@ -33,6 +33,8 @@ TEST(HarnessOptions, DefaultsComeFromTheEnvironment) {
     EXPECT_FALSE(o.frames.has_value());
     EXPECT_FALSE(o.clock.has_value());
     EXPECT_EQ(o.start, StartScene::Automatic);
+    EXPECT_FALSE(o.coach) << "the coach is off unless asked for";
+    EXPECT_FALSE(o.noCoach);
 }
 
 TEST(HarnessOptions, XdgDataHomeAndResourceVariableWinOverTheFallbacks) {
@@ -88,6 +90,8 @@ TEST(HarnessOptions, ReadsEveryFlag) {
                                         "--start",
                                         "demo",
                                         "--host-rewards",
+                                        "--coach",
+                                        "--no-coach",
                                         "--catalogue",
                                         "http://127.0.0.1:8123/"});
     ASSERT_EQ(parsed.outcome, HarnessOptionsParse::Outcome::Run) << parsed.message;
@@ -112,6 +116,8 @@ TEST(HarnessOptions, ReadsEveryFlag) {
     EXPECT_FLOAT_EQ(o.scale, 1.5f);
     EXPECT_EQ(o.start, StartScene::Demo);
     EXPECT_TRUE(o.hostRewards);
+    EXPECT_TRUE(o.coach);
+    EXPECT_TRUE(o.noCoach);
     EXPECT_EQ(o.catalogue, "http://127.0.0.1:8123/");
 }
 

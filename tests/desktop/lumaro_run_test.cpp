@@ -198,6 +198,22 @@ TEST_F(LumaroRun, HostCommandReachesTheGame) {
     EXPECT_EQ(state["ex_cCharge"].asInt(), 1);
 }
 
+TEST_F(LumaroRun, CoachStartsOnWithItsFlagAndTheHostSwitchesIt) {
+    const std::string script = "wait 0.1\ndump " + path("first.json") + "\nhost setCoach 0\nwait 0.1\ndump " +
+                               path("off.json") + "\nhost setCoach 2\nwait 0.1\ndump " + path("on.json") + "\n";
+    ASSERT_EQ(run(data() + " --start demo --coach --host-log '" + path("host.log") + "' --script -", script), 0)
+        << read("stderr.txt");
+    EXPECT_TRUE(json("first.json")["coach"]["on"].asBool());
+    EXPECT_FALSE(json("off.json")["coach"]["on"].asBool());
+    EXPECT_TRUE(json("on.json")["coach"]["on"].asBool());
+    const std::string log = read("host.log");
+    EXPECT_NE(log.find(R"("dir":"callback","name":"setCoach","sig":"(I)V","args":[0])"), std::string::npos) << log;
+    EXPECT_NE(log.find(R"("dir":"callback","name":"setCoach","sig":"(I)V","args":[2])"), std::string::npos) << log;
+
+    ASSERT_EQ(run(data() + " --start demo --script -", "dump " + path("plain.json") + "\n"), 0);
+    EXPECT_FALSE(json("plain.json")["coach"]["on"].asBool()) << "off by default";
+}
+
 // The game's first start on an empty save folder: the logo for at least a second, the four save files,
 // and the host hears of the consent request, the logo and the starting balance.
 TEST_F(LumaroRun, FirstStartOfTheGameOnAnEmptySaveFolder) {

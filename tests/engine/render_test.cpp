@@ -389,6 +389,30 @@ TEST_F(WindowApplication, MouseIsTheFingerInDesignPointsAndEscapeIsTheBackKey) {
     EXPECT_EQ(keys, (std::vector<std::pair<int, bool>>{{KeyBack, true}, {KeyBack, false}}));
 }
 
+TEST_F(WindowApplication, LetterKeysReachTheDelegateOncePerPress) {
+    Application app(RunOptions{false, 0.5f, "Lumaro", "lumaro", ""});
+    if (!app.open()) {
+        GTEST_SKIP() << "no offscreen video driver here";
+    }
+    Director::get().runWithScene(Scene::create());
+    std::string letters;
+    app.setLetterKeyHandler([&letters](char letter) { letters += letter; });
+    SDL_Event key{};
+    for (const SDL_Keycode code : {SDLK_h, SDLK_s, SDLK_1, SDLK_ESCAPE}) {
+        key.key.keysym.sym = code;
+        key.key.repeat = 0;
+        key.type = SDL_KEYDOWN;
+        push(key);
+        key.key.repeat = 1; // held down
+        push(key);
+        key.type = SDL_KEYUP;
+        key.key.repeat = 0;
+        push(key);
+    }
+    ASSERT_TRUE(app.step());
+    EXPECT_EQ(letters, "hs");
+}
+
 TEST_F(WindowApplication, TheWindowCarriesTheProgramsNameIdAndIcon) {
     writePng(dir_.file("icons/app.png"), 32, 32, solid(Red));
     ::testing::internal::CaptureStderr();

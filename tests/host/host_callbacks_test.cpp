@@ -2,6 +2,7 @@
 #include "host/host_callbacks.h"
 #include "host/languages.h"
 #include "host/messages.h"
+#include "state/coach_setting.h"
 
 #include <cstring>
 #include <deque>
@@ -162,6 +163,21 @@ TEST_F(HostCallbacks, EffectsWaitForTheFrameThreadInOrder) {
     EXPECT_EQ(reports[1].args, std::vector<HostValue>{HostValue(101050LL)});
 }
 
+TEST_F(HostCallbacks, SetCoachSwitchesTheCoachOnTheFrameThread) {
+    useFrameQueue();
+    std::vector<bool> heard;
+    const CoachListenerId id = add_coach_listener([&heard](bool on) { heard.push_back(on); });
+    for (const int on : {7, -1, 0, 1}) {
+        setCoach(on);
+        EXPECT_EQ(coach_on(), heard.empty() ? false : heard.back()) << "waits for the frame thread";
+        frame.drain();
+        EXPECT_EQ(coach_on(), on != 0) << on;
+    }
+    remove_coach_listener(id);
+    set_coach_on(false);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true})) << "-1 after 7 changes nothing";
+}
+
 TEST_F(HostCallbacks, CallbacksFromAHostThreadApplyOnTheFrameThread) {
     useFrameQueue();
     std::thread hostThread([] {
@@ -297,6 +313,7 @@ TEST(HostCallbackTable, NamesEveryCallbackWithItsDescriptor) {
         {"setReward", "(I)V"},
         {"setRewardAd", "(I)V"},
         {"setPushFlag", "(I)V"},
+        {"setCoach", "(I)V"},
         {"bitmapData", "([BI)V"},
         {"NativeMoreSet",
          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;II)V"},

@@ -181,6 +181,32 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.what); });
 
+// setCoach on the host class reaches the game: any value but 0 turns the coach on.
+struct CoachCall {
+    const char* what;
+    const char* calls;
+    bool on;
+};
+
+class JvmCoach : public ::testing::TestWithParam<CoachCall> {};
+
+TEST_P(JvmCoach, SetCoachSwitchesTheCoach) {
+    JvmSandbox sandbox;
+    const JvmOutcome run = sandbox.run(
+        "wait 0.5\ndump after.json\n",
+        {LUMARO_HOST_JAR_FULL, {"lumaro.scenario=inputs", std::string("lumaro.inputs=") + GetParam().calls}, {}});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_THAT(run.jniComplaints(), IsEmpty());
+    EXPECT_EQ(run.err.find("[jni]"), std::string::npos) << run.err;
+    EXPECT_EQ(sandbox.json("after.json")["coach"]["on"].asBool(), GetParam().on);
+}
+
+INSTANTIATE_TEST_SUITE_P(Callbacks, JvmCoach,
+                         ::testing::Values(CoachCall{"OnAtOne", "setCoach,1", true},
+                                           CoachCall{"OnAtAnyOtherValue", "setCoach,-3", true},
+                                           CoachCall{"OffAgainAtZero", "setCoach,1;setCoach,0", false}),
+                         [](const ::testing::TestParamInfo<CoachCall>& info) { return std::string(info.param.what); });
+
 #if LUMARO_HAS_LOOPBACK_HTTP
 // The more-games class's callbacks reach the catalogue: the settings start the main catalogue's request from
 // the server given by --catalogue, and a null text among them leaves the catalogue alone.

@@ -41,6 +41,8 @@ SoakPlan soak_script(unsigned seed, int actions, const std::vector<TapSpot>& spo
     auto coordinate = [&rng](float span) { return static_cast<float>(rng() % static_cast<unsigned>(span)); };
     std::ostringstream s;
     s << "# random play, seed " << seed << "\n";
+    if (seed % 2 == 1)
+        s << "host setCoach 1\n";
     SoakPlan plan;
     for (int a = 0; a < actions; ++a) {
         const int kind = pick(100);

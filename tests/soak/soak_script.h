@@ -6,7 +6,8 @@
 // A random visit through the real screens, as a script of the lumaro harness: taps (most on the places the
 // game's own scripts tap, so buttons are hit often), drags, back keys, trips to the background and host
 // callbacks (purchases, rewards, sign-in messages, language changes). Every few actions it waits for a quiet
-// moment, marks it in the host log with a "setPushFlag" callback and dumps the state as "soak_N.json".
+// moment, marks it in the host log with a "setPushFlag" callback and dumps the state as "soak_N.json". An odd
+// seed plays with the coach on from the start.
 struct SoakPlan {
     std::string script;
     int dumps = 0;

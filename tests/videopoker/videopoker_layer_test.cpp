@@ -10,12 +10,15 @@
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
 #include "engine/texture.h"
+#include "frame/coach_marks.h"
 #include "frame/popup_rules.h"
+#include "state/coach_setting.h"
 #include "state/game_clock.h"
 #include "state/grades.h"
 #include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
+#include "videopoker/rules/hold_advice.h"
 #include "videopoker/scene/videopoker_layer.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +213,66 @@ TEST_F(VideoPokerScene, ACardTurnsInTwoHalvesOfAThirdOfASecond) {
     EXPECT_NEAR(table->rules().machine().tick, 0, 1);
     for (int i = 0; i < 5; ++i)
         EXPECT_FLOAT_EQ(card(0, i)->getScaleX(), 1.f);
+}
+
+// Four to a straight flush beats the pair of nines dealt with it: the coach frames the four diamonds and shows
+// both figures, the best hold's and the player's, as the player changes the holds.
+TEST_F(VideoPokerScene, TheCoachFramesTheBestHoldAndPricesThePlayers) {
+    struct CoachOffAfter {
+        ~CoachOffAfter() { set_coach_on(false); }
+    } reset;
+    set_coach_on(true);
+    open_machine();
+    bet(1, {});
+    shared_draw_odds(); // built while the player bets
+    const std::vector<signed char> hand = cards_from_text("9d Tc Td Jd Qd");
+    std::int8_t* deck = m().deck[0];
+    for (int i = 0; i < 5; ++i)
+        std::swap(*std::find(deck, deck + 52, hand[static_cast<std::size_t>(i)]), deck[i]);
+    auto frames_shown = [&] {
+        std::vector<eng::Vec2> at;
+        for (eng::Node* child : table->getChildren())
+            if (dynamic_cast<CoachFrame*>(child) && child->isVisible())
+                at.push_back(child->getPosition());
+        return at;
+    };
+    auto caption = [&]() -> std::string {
+        for (eng::Node* child : table->getChildren())
+            if (auto* c = dynamic_cast<CoachCaption*>(child); c && c->isVisible())
+                return c->text();
+        return "";
+    };
+    tap({cx + 121, 88}); // Deal
+    frames(1);
+    EXPECT_TRUE(frames_shown().empty()) << "nothing while the cards turn up";
+    ASSERT_TRUE(until([&] { return m().gameState == VP_STATE_HOLDING && m().look.controls.touches; }, 5));
+    frames(1);
+    const HoldAdvice advice(shared_draw_odds(), m().deck[0]);
+    ASSERT_EQ(hold_text(m().deck[0], advice.best_mask()), "9D -- TD JD QD");
+    const std::vector<eng::Vec2> expected = {table->mainCardPlace(0), table->mainCardPlace(2), table->mainCardPlace(3),
+                                             table->mainCardPlace(4)};
+    EXPECT_EQ(frames_shown(), expected);
+    char text[64];
+    std::snprintf(text, sizeof text, "COACH: BEST HOLD %.3f   YOURS %.3f", advice.best_return(), advice.return_of(0));
+    EXPECT_EQ(caption(), text);
+    tap(table->mainCardPlace(1));
+    tap(table->mainCardPlace(2));
+    frames(1);
+    std::snprintf(text, sizeof text, "COACH: BEST HOLD %.3f   YOURS %.3f", advice.best_return(),
+                  advice.return_of(0b00110));
+    EXPECT_EQ(caption(), text) << "the pair of tens held";
+    Json::Value dump;
+    table->dumpScreen(dump);
+    const bool best[5] = {true, false, true, true, true};
+    ASSERT_EQ(dump["coach"]["holds"].size(), 5u);
+    for (Json::ArrayIndex i = 0; i < 5; ++i)
+        EXPECT_EQ(dump["coach"]["holds"][i].asBool(), best[i]) << i;
+    EXPECT_DOUBLE_EQ(dump["coach"]["expectedReturn"].asDouble(), advice.best_return());
+    EXPECT_DOUBLE_EQ(dump["coach"]["chosenReturn"].asDouble(), advice.return_of(0b00110));
+    tap({cx + 121, 88}); // Change
+    frames(1);
+    EXPECT_TRUE(frames_shown().empty()) << "the draw ends the advice";
+    EXPECT_EQ(caption(), "");
 }
 
 // The machine's smallest stake is a row's third chip: the class popup gives the first row's as the minimum.

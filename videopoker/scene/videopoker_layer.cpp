@@ -42,6 +42,7 @@ bool VideoPokerLayer::initMachine() {
     buildCards();
     buildButtons();
     buildRanks();
+    buildCoach();
     buildListeners();
 
     openTable("cb_VideoPokerTimer", [this](float dt) { cb_VideoPokerTimer(dt); });
@@ -185,6 +186,7 @@ void VideoPokerLayer::dumpScreen(Json::Value& out) const {
     machine["betLevel"] = m.betLevel;
     machine["dealing"] = m.dealing;
     machine["payoutTotal"] = static_cast<Json::Int64>(m.payoutTotal);
+    dumpCoach(out);
     static const char* const kModes[] = {"hidden", "grey", "live"};
     for (int tag = 0; tag < kVpButtonCount; ++tag) {
         const ControlLook& button = m.look.controls.game[tag];

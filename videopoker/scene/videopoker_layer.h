@@ -2,10 +2,15 @@
 
 #include "engine/input.h"
 #include "frame/table_layer.h"
+#include "videopoker/rules/hold_advice.h"
 #include "videopoker/rules/videopoker_rules.h"
 #include "videopoker/rules/videopoker_view.h"
 
 #include <array>
+#include <optional>
+
+class CoachCaption;
+class CoachFrame;
 
 namespace eng {
 class Label;
@@ -78,6 +83,12 @@ private:
     void syncMachine();
     void marqueeStep();
 
+    // The coach: the best hold framed on the cards, its expected return and the player's
+    // (videopoker_layer_coach.cpp).
+    void buildCoach();
+    void syncCoach();
+    void dumpCoach(Json::Value& out) const;
+
     // Leaving: the table's animations stop and its buttons go off (videopoker_layer.cpp).
     void stopTable() override;
 
@@ -115,4 +126,9 @@ private:
     eng::Sprite* m_payTable = nullptr;
     eng::Label* m_betCaption = nullptr;
     eng::Label* m_totalLabel = nullptr;
+
+    // The coach's marks (none when the coach is left out) and the ranking of the hand dealt.
+    std::array<CoachFrame*, kVpCards> m_coachFrames{};
+    CoachCaption* m_coachCaption = nullptr;
+    std::optional<HoldAdvice> m_holdAdvice;
 };

@@ -29,6 +29,7 @@ void VideoPokerLayer::syncLook() {
     syncCards();
     syncRanks();
     syncMachine();
+    syncCoach();
 }
 
 void VideoPokerLayer::syncButtons() {

@@ -46,6 +46,11 @@ final class HostCallbacks {
         LumaroActivity.setPushFlag(flag);
     }
 
+    static void setCoach(int on) {
+        HostRecorder.callback("setCoach", "(I)V", on);
+        LumaroActivity.setCoach(on);
+    }
+
     static void bitmapData(byte[] picture, int length) {
         HostRecorder.callback("bitmapData", "([BI)V", picture, length);
         LumaroActivity.bitmapData(picture, length);

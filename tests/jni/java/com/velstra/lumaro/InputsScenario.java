@@ -42,6 +42,7 @@ final class InputsScenario extends HostScenario {
             case "setReward" -> HostCallbacks.setReward(Integer.parseInt(f[1]));
             case "setRewardAd" -> HostCallbacks.setRewardAd(Integer.parseInt(f[1]));
             case "setPushFlag" -> HostCallbacks.setPushFlag(Integer.parseInt(f[1]));
+            case "setCoach" -> HostCallbacks.setCoach(Integer.parseInt(f[1]));
             case "bitmapData" -> {
                 byte[] picture = bytes(f[1]);
                 HostCallbacks.bitmapData(picture, length(f[2], picture));

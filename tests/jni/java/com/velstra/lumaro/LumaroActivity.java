@@ -23,6 +23,7 @@ public final class LumaroActivity {
     public static native void setReward(int chips);
     public static native void setRewardAd(int chips);
     public static native void setPushFlag(int flag);
+    public static native void setCoach(int on);
     public static native void bitmapData(byte[] picture, int length);
 
     public static void doMyMoney(long balance) { HostRecorder.call("doMyMoney", balance); }

@@ -1,4 +1,4 @@
-#include "sim/blackjack_sim_strategy.h"
+#include "blackjack/rules/basic_strategy.h"
 
 namespace {
 

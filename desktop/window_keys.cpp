@@ -1,0 +1,8 @@
+#include "desktop/window_keys.h"
+
+#include "state/coach_setting.h"
+
+void window_letter_key(char letter) {
+    if (letter == 'h')
+        set_coach_on(!coach_on());
+}

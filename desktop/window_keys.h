@@ -1,0 +1,4 @@
+#pragma once
+
+// The desktop window's letter keys: H turns the coach on or off. Other letters do nothing.
+void window_letter_key(char letter);
