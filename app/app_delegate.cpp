@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "engine/sprite_frame.h"
 #include "host/host_calls.h"
+#include "state/career.h"
 #include "state/game_clock.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
@@ -66,6 +67,9 @@ void AppDelegate::applicationDidFinishLaunching() {
     if (!uuidInforead()) {
         uuidInfoWrite();
     }
+    careerRead(); // a missing or damaged record starts fresh; it is first written when a game is played
+    const CoachListenerId coachKept = keep_coach_in_career();
+    at_application_end([coachKept] { remove_coach_listener(coachKept); });
     ex_bFirst = 1;
     ex_nYoutube = 0;
 

@@ -3,6 +3,7 @@
 #include "app/scene_flow.h"
 #include "app/screen_capture.h"
 #include "app/screen_info.h"
+#include "engine/texture.h"
 #include "state/coach_setting.h"
 #include "state/money.h"
 #include "state/player_state.h"
@@ -77,6 +78,7 @@ Json::Value dump_game_state() {
     out["state"] = screen != nullptr ? screen->screenState() : 0;
     out["tick"] = screen != nullptr ? screen->screenTick() : 0;
     out["capturedScreen"] = GameManager::getInstance().isCapturedScreen(); // a host picture was decoded and kept
+    out["decodedPictureBytes"] = Json::UInt64(eng::TextureCache::get().decodedBytes()); // what the pictures cost
     dump_player_state(out);
     out["coach"]["on"] = coach_on();
     for (const auto& [key, section] : sections()) {

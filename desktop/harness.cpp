@@ -276,6 +276,9 @@ bool Harness::runCommand(const ScriptCommand& command) {
             events.dispatchKey(eng::KeyBack, true);
             events.dispatchKey(eng::KeyBack, false);
             return frame();
+        case ScriptOp::Key:
+            window_letter_key(command.name[0]);
+            return frame();
         case ScriptOp::Background:
             app_->enterBackground();
             return true;

@@ -82,6 +82,8 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     bool timing = false;
     bool hostRewards = false;
     std::string catalogue;
+    bool career = false;
+    bool json = false;
     bool coach = false;
     bool noCoach = false;
 
@@ -102,6 +104,8 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     cli.add_flag("--coach", coach, "start with the coach on: the best play at blackjack and video poker (H toggles)");
     cli.add_flag("--no-coach", noCoach, "leave the coach out: the tables build none of its marks");
     cli.add_flag("--timing", timing, "print the launch time and, per screen, the frame cost (update and drawing)");
+    cli.add_flag("--career", career, "print the career record of the save folder as a table, and end");
+    cli.add_flag("--json", json, "with --career: print it as JSON");
     cli.add_option("--catalogue", catalogue,
                    "base address of the more-games server (http or https), \"moregame/main.json\" is read under it");
 
@@ -127,11 +131,16 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     o.timing = timing;
     o.hostRewards = hostRewards;
     o.catalogue = catalogue;
+    o.career = career;
+    o.json = json;
     o.coach = coach;
     o.noCoach = noCoach;
 
     if (o.dataDir.empty()) {
         return malformed("--data-dir must name a folder (there is no $XDG_DATA_HOME or $HOME)");
+    }
+    if (json && !career) {
+        return malformed("--json only goes with --career");
     }
     if (framesOption->count() > 0) {
         if (frames <= 0) {

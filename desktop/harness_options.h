@@ -26,6 +26,8 @@ struct HarnessOptions {
     bool timing = false;      // print the frame cost per screen, and the launch time in a window too
     bool hostRewards = false; // the desktop host plays a watched rewarded video and credits it
     std::string catalogue;    // base address of the more-games server; "" none
+    bool career = false;      // print the career record of the save folder instead of running the game
+    bool json = false;        // ... as JSON
     bool coach = false;       // the coach is on from the start
     bool noCoach = false;     // the tables build none of the coach's marks
 };

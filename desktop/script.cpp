@@ -3,6 +3,7 @@
 #include "host/host_callbacks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -111,6 +112,7 @@ constexpr CommandWord kCommands[] = {
     {"touch-move", ScriptOp::TouchMove},
     {"touch-up", ScriptOp::TouchUp},
     {"back", ScriptOp::Back},
+    {"key", ScriptOp::Key},
     {"background", ScriptOp::Background},
     {"foreground", ScriptOp::Foreground},
     {"host", ScriptOp::Host},
@@ -173,6 +175,17 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& cm
         case ScriptOp::Foreground:
         case ScriptOp::Quit:
             return expectArgs(0, "no arguments");
+        case ScriptOp::Key: {
+            if (std::string why = expectArgs(1, "LETTER"); !why.empty()) {
+                return why;
+            }
+            const std::string& letter = words[1];
+            if (letter.size() != 1 || !std::isalpha(static_cast<unsigned char>(letter[0]))) {
+                return "key takes one letter, not '" + clipped(letter, kQuotedWord) + "'";
+            }
+            cmd.name = std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter[0]))));
+            return "";
+        }
         case ScriptOp::Screenshot:
         case ScriptOp::Dump:
             if (std::string why = expectArgs(1, "FILE"); !why.empty()) {

@@ -18,6 +18,7 @@ enum class ScriptOp {
     TouchMove,   // touch-move X Y
     TouchUp,     // touch-up X Y
     Back,        // the Android back key
+    Key,         // key LETTER: a letter key of the window (desktop/window_keys.h), as a lower-case name
     Background,  // the app leaves the foreground
     Foreground,  // and returns
     Host,        // host CALLBACK ARGS...: a host callback from a host thread
@@ -35,7 +36,7 @@ struct ScriptCommand {
     double seconds = 0;              // Wait
     eng::Vec2 point;                 // Tap and the touch commands
     std::string name;                // the file (Screenshot, Dump), the scene (ExpectScene), the callback (Host),
-                                     // the label (TimingLabel)
+                                     // the label (TimingLabel), the letter (Key)
     std::vector<HostValue> hostArgs; // Host: integers as long long, byte arrays as std::string
 };
 

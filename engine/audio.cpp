@@ -41,8 +41,13 @@ struct EffectSlot {
     std::vector<Play> waiting; // plays asked for before the effect was ready
 };
 
+constexpr int kFrequency = 44100;
+constexpr int kBufferFrames = 2048;
+constexpr int kDummyBufferFrames = 128; // about 3 ms (SDL needs at least 1 ms, or its thread never sleeps)
+
 struct AudioState {
     bool device = false; // a mixer device (real or dummy) is open
+    double bufferSeconds = 0.0;
     bool subsystemStarted = false;
     // Loaded effects; without a device the slot only notes that the file was found.
     std::map<std::string, std::shared_ptr<EffectSlot>> effects;
@@ -240,7 +245,13 @@ bool Audio::open(bool withDevice) {
     }
     audio().subsystemStarted = true;
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    // SDL's dummy device plays nothing, but its thread sleeps one buffer's length at a time and two more
+    // before it lets a close return: with the usual buffer every headless run would wait over 100 ms at its
+    // end. Its buffer is kept a few milliseconds long instead.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const bool dummy = driver != nullptr && std::strcmp(driver, "dummy") == 0;
+    const int bufferFrames = dummy ? kDummyBufferFrames : kBufferFrames;
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
         std::cerr << "[audio] cannot open the audio device: " << Mix_GetError() << "\n";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         audio().subsystemStarted = false;
@@ -248,6 +259,9 @@ bool Audio::open(bool withDevice) {
     }
     Mix_AllocateChannels(32);
     audio().device = true;
+    int frequency = 0;
+    Mix_QuerySpec(&frequency, nullptr, nullptr);
+    audio().bufferSeconds = frequency > 0 ? double(bufferFrames) / frequency : 0.0;
     // Effects noted while there was no device are decoded now.
     std::vector<std::string> refused;
     for (auto& [name, slot] : audio().effects) {
@@ -280,6 +294,7 @@ void Audio::close() {
         Mix_CloseAudio();
         Mix_Quit();
         audio().device = false;
+        audio().bufferSeconds = 0.0;
     }
     if (audio().subsystemStarted) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -477,6 +492,10 @@ const std::string& Audio::lastEffect() const {
 
 bool Audio::isBackgroundMusicPaused() const {
     return audio().musicState == MusicState::Paused;
+}
+
+double Audio::deviceBufferSeconds() const {
+    return audio().bufferSeconds;
 }
 
 bool Audio::hasDevice() const {

@@ -42,6 +42,8 @@ public:
     bool open(bool withDevice);
     void close();
     bool hasDevice() const;
+    // How long one buffer of the open device lasts (0 without a device): a close waits up to three of them.
+    double deviceBufferSeconds() const;
 };
 
 } // namespace eng

@@ -6,6 +6,7 @@
 #include "engine/ref.h"
 #include "engine/renderer.h"
 #include "engine/scheduler.h"
+#include "engine/texture.h"
 
 #include <deque>
 #include <mutex>
@@ -124,7 +125,8 @@ void Director::mainLoopStep(float dt) {
         }
     }
     impl_->runQueue();
-    if (next_ != nullptr) {
+    const bool replaced = next_ != nullptr;
+    if (replaced) {
         Scene* old = running_;
         running_ = next_;
         next_ = nullptr;
@@ -134,6 +136,10 @@ void Director::mainLoopStep(float dt) {
     }
     ++frames_;
     drainReleasePool();
+    if (replaced) {
+        // The pictures only the old scene showed go with it, as its sprite sheets went when it left.
+        TextureCache::get().removeUnused();
+    }
 }
 
 void Director::drawScene() {

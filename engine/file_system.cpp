@@ -83,14 +83,16 @@ bool FileSystem::resourceExists(const std::string& name) const {
 }
 
 void FileSystem::setWritablePath(const std::string& dir) {
-    std::string path = dir;
-    if (path.empty()) {
-        path = "./";
+    std::error_code ec;
+    // Kept absolute: a file of this folder is then never taken for a resource name, and a later change of the
+    // working folder does not move it.
+    std::string path = fs::absolute(dir.empty() ? fs::path(".") : fs::path(dir), ec).lexically_normal().string();
+    if (ec) {
+        path = dir.empty() ? "." : dir;
     }
     if (path.back() != '/') {
         path += '/';
     }
-    std::error_code ec;
     fs::create_directories(path, ec);
     if (ec) {
         std::cerr << "[files] cannot create writable directory " << path << ": " << ec.message() << "\n";

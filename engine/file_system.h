@@ -18,7 +18,7 @@ public:
     std::string fullPathForResource(const std::string& name) const;
     bool resourceExists(const std::string& name) const;
 
-    // The writable directory, always ending in '/'; created when set.
+    // The writable directory, made absolute and always ending in '/'; created when set.
     void setWritablePath(const std::string& dir);
     const std::string& getWritablePath() const;
 

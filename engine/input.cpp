@@ -257,6 +257,10 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 location) {
     }
 }
 
+bool EventDispatcher::isPausedRoot(const Node* root) const {
+    return std::find(impl_->pausedRoots.begin(), impl_->pausedRoots.end(), root) != impl_->pausedRoots.end();
+}
+
 void EventDispatcher::dispatchKey(int keyCode, bool pressed) {
     const std::vector<EntryPtr> entries = impl_->entries;
     for (const EntryPtr& e : entries) {

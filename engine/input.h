@@ -54,6 +54,7 @@ public:
     // them holds ends for it as cancelled. A screen that is being left takes no more input this way.
     void pauseListenersUnder(Node* root);
     void resumeListenersUnder(Node* root);
+    bool isPausedRoot(const Node* root) const;
     // Forgets every listener and the touch in progress (Director::reset).
     void clear();
 

@@ -1,6 +1,7 @@
 #include "engine/texture.h"
 
 #include "engine/file_system.h"
+#include "engine/picture_header.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,6 +9,8 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace eng {
 
@@ -42,7 +45,7 @@ SDL_Surface* toRGBA32(SDL_Surface* source) {
 }
 
 // Decodes without logging; the callers decide how a failure is told.
-SDL_Surface* decode(const std::vector<std::uint8_t>& bytes, std::string& why) {
+SDL_Surface* decodePicture(const std::vector<std::uint8_t>& bytes, std::string& why) {
     if (bytes.empty()) {
         why = "empty file";
         return nullptr;
@@ -61,14 +64,14 @@ SDL_Surface* decode(const std::vector<std::uint8_t>& bytes, std::string& why) {
     return surface;
 }
 
-SDL_Surface* checkerboard(int size, int square) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+SDL_Surface* checkerboard(int width, int height, int square) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (s == nullptr) {
         return nullptr;
     }
-    for (int y = 0; y < size; ++y) {
+    for (int y = 0; y < height; ++y) {
         auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < size; ++x) {
+        for (int x = 0; x < width; ++x) {
             bool magenta = ((x / square) + (y / square)) % 2 == 0;
             row[x * 4 + 0] = magenta ? 255 : 0;
             row[x * 4 + 1] = 0;
@@ -82,19 +85,67 @@ SDL_Surface* checkerboard(int size, int square) {
 } // namespace
 
 Texture::Texture(void* handle, int w, int h, bool placeholder)
-    : handle_(handle), width_(w), height_(h), placeholder_(placeholder) {
-    if (auto* s = static_cast<SDL_Surface*>(handle_)) {
-        opaque_ = true;
-        uniform_ = s->w > 0 && s->h > 0;
-        const auto* first = static_cast<const std::uint8_t*>(s->pixels);
-        for (int y = 0; y < s->h && (opaque_ || uniform_); ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
-            for (int x = 0; x < s->w; ++x) {
-                opaque_ = opaque_ && row[x * 4 + 3] == 255;
-                uniform_ = uniform_ && std::memcmp(row + x * 4, first, 4) == 0;
-            }
+    : handle_(nullptr), width_(w), height_(h), placeholder_(placeholder) {
+    takePixels(handle);
+}
+
+Texture::Texture(std::string name, int w, int h)
+    : handle_(nullptr), width_(w), height_(h), placeholder_(false), pending_(true), name_(std::move(name)) {}
+
+void Texture::takePixels(void* handle) const {
+    handle_ = handle;
+    auto* s = static_cast<SDL_Surface*>(handle_);
+    if (s == nullptr) {
+        return;
+    }
+    opaque_ = true;
+    uniform_ = s->w > 0 && s->h > 0;
+    const auto* first = static_cast<const std::uint8_t*>(s->pixels);
+    for (int y = 0; y < s->h && (opaque_ || uniform_); ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            opaque_ = opaque_ && row[x * 4 + 3] == 255;
+            uniform_ = uniform_ && std::memcmp(row + x * 4, first, 4) == 0;
         }
     }
+}
+
+void Texture::decode() const {
+    if (!pending_) {
+        return;
+    }
+    pending_ = false;
+    // The file is read again rather than kept: a picture never drawn costs only its name.
+    std::string why = "no such picture";
+    std::optional<std::vector<std::uint8_t>> bytes = FileSystem::get().readResource(name_);
+    SDL_Surface* s = bytes ? decodePicture(*bytes, why) : nullptr;
+    if (s != nullptr && (s->w != width_ || s->h != height_)) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+        why = "its header and its pixels differ in size";
+    }
+    if (s == nullptr) {
+        // Sprites were already placed at the size the header gave: the checkerboard takes that size.
+        AssetLog::get().reportMissing(name_, why);
+        s = checkerboard(width_, height_, 8);
+        placeholder_ = true;
+    }
+    takePixels(s);
+}
+
+void* Texture::handle() const {
+    decode();
+    return handle_;
+}
+
+bool Texture::isOpaque() const {
+    decode();
+    return opaque_;
+}
+
+bool Texture::isUniform() const {
+    decode();
+    return uniform_;
 }
 
 Texture::~Texture() {
@@ -102,7 +153,7 @@ Texture::~Texture() {
 }
 
 Color4B Texture::pixelAt(int x, int y) const {
-    auto* s = static_cast<SDL_Surface*>(handle_);
+    auto* s = static_cast<SDL_Surface*>(handle());
     if (s == nullptr || x < 0 || y < 0 || x >= width_ || y >= height_) {
         return {0, 0, 0, 0};
     }
@@ -120,7 +171,7 @@ Texture* Texture::createFromSurface(void* sdlSurface) {
 
 Texture* Texture::createFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& nameForLog) {
     std::string why;
-    SDL_Surface* s = decode(bytes, why);
+    SDL_Surface* s = decodePicture(bytes, why);
     if (s == nullptr) {
         std::cerr << "[asset] cannot decode " << nameForLog << ": " << why << "\n";
         return nullptr;
@@ -167,7 +218,7 @@ TextureCache& TextureCache::get() {
 
 Texture* TextureCache::getPlaceholder() {
     if (cache().placeholder == nullptr) {
-        SDL_Surface* s = checkerboard(32, 8);
+        SDL_Surface* s = checkerboard(32, 32, 8);
         cache().placeholder = new Texture(s, s != nullptr ? s->w : 0, s != nullptr ? s->h : 0, true);
         cache().placeholder->retain(); // kept for the life of the process
     }
@@ -183,8 +234,15 @@ Texture* TextureCache::addImage(const std::string& name) {
         AssetLog::get().reportMissing(name, "no such picture");
         return getPlaceholder();
     }
+    if (std::optional<PictureSize> size = picture_header_size(*bytes);
+        size && size->width <= MaxTextureSide && size->height <= MaxTextureSide) {
+        auto* texture = new Texture(name, size->width, size->height);
+        texture->retain();
+        cache().byName[name] = texture;
+        return texture;
+    }
     std::string why;
-    SDL_Surface* s = decode(*bytes, why);
+    SDL_Surface* s = decodePicture(*bytes, why);
     if (s == nullptr) {
         AssetLog::get().reportMissing(name, why);
         return getPlaceholder();
@@ -214,6 +272,16 @@ void TextureCache::removeUnused() {
             ++it;
         }
     }
+}
+
+std::size_t TextureCache::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, texture] : cache().byName) {
+        if (texture->isDecoded()) {
+            bytes += std::size_t(texture->getPixelsWide()) * std::size_t(texture->getPixelsHigh()) * 4;
+        }
+    }
+    return bytes;
 }
 
 void TextureCache::removeAll() {

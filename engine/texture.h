@@ -4,14 +4,18 @@
 #include "engine/software_canvas.h"
 #include "engine/types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace eng {
 
-// A decoded picture (RGBA8) in main memory; the renderer draws straight from its pixels.
+// A picture (RGBA8) in main memory; the renderer draws straight from its pixels.
 // Owned by the texture cache or by whoever retains it; sprites retain the texture they show.
+// A picture from the cache knows its size from its file's header and is decoded the first time its pixels
+// are asked for: what a screen never shows (a popup not opened, a pressed or grey button) is never decoded,
+// and a screen being built holds no pixels while the one it replaces still shows.
 class Texture : public Ref {
 public:
     ~Texture() override;
@@ -19,15 +23,17 @@ public:
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return {float(width_), float(height_)}; }
     // The decoded pixels (an SDL_Surface* in RGBA32); engine internal.
-    void* handle() const { return handle_; }
+    void* handle() const;
     // One pixel of the picture, (0, 0) at the top left; transparent black outside it.
     Color4B pixelAt(int x, int y) const;
     // True for the checkerboard shown when a picture could not be loaded.
     bool isPlaceholder() const { return placeholder_; }
     // True when every pixel is fully opaque (drawn without blending).
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque() const;
     // True when every pixel has the same colour and alpha (drawn as a plain fill).
-    bool isUniform() const { return uniform_; }
+    bool isUniform() const;
+    // Whether the pixels are in memory (a cached picture not yet drawn has only its size and its name).
+    bool isDecoded() const { return !pending_; }
     // The renderer's memory of what parts of the picture are like; engine internal.
     TexelAreas* texelAreas() const { return &texelAreas_; }
 
@@ -40,12 +46,18 @@ public:
 
 private:
     Texture(void* handle, int w, int h, bool placeholder);
-    void* handle_;
+    // The resource name, read and decoded when first needed.
+    Texture(std::string name, int w, int h);
+    void takePixels(void* handle) const;
+    void decode() const;
+    mutable void* handle_;
     int width_;
     int height_;
-    bool placeholder_;
-    bool opaque_ = false;
-    bool uniform_ = false;
+    mutable bool placeholder_;
+    mutable bool opaque_ = false;
+    mutable bool uniform_ = false;
+    mutable bool pending_ = false;
+    std::string name_;
     mutable TexelAreas texelAreas_;
     friend class TextureCache;
 };
@@ -60,6 +72,8 @@ public:
     void removeTexture(Texture* texture);
     void removeUnused();
     void removeAll();
+    // Bytes of the decoded pixels of the pictures held by name (what a screen's pictures cost).
+    std::size_t decodedBytes() const;
 };
 
 } // namespace eng

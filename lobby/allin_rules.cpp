@@ -1,5 +1,6 @@
 #include "lobby/allin_rules.h"
 
+#include "state/career.h"
 #include "state/grades.h"
 #include "state/money.h"
 #include "state/player_state.h"
@@ -30,6 +31,7 @@ void allin_free_restart() {
     ex_cInfo[kInfoChipRow] = kRestartChipRow;
     infoWrite();
     moneyInfoWrite();
+    career_restart(); // the record since the restart starts here
     ex_bFreeCharge = 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -47,6 +48,29 @@ const Json::Value* member(const Json::Value& object, std::string_view key) {
 std::string textMember(const Json::Value& object, std::string_view key, const char* fallback = "empty") {
     const Json::Value* value = member(object, key);
     return value != nullptr && value->isString() ? value->asString() : fallback;
+}
+
+// An app id: a text, or a whole number written without quotes, which counts as its decimal text (store app
+// ids are numbers). Anything else is absent.
+std::string idMember(const Json::Value& object, std::string_view key) {
+    const Json::Value* value = member(object, key);
+    if (value != nullptr && value->isIntegral()) {
+        return value->isUInt64() ? std::to_string(value->asUInt64()) : std::to_string(value->asInt64());
+    }
+    return textMember(object, key);
+}
+
+// "RATE" as a percentage: a whole number, above 100 counted as 100 and below 0 as 0; nothing for anything else.
+std::optional<int> rateMember(const Json::Value& object) {
+    const Json::Value* value = member(object, "RATE");
+    if (value == nullptr || !value->isNumeric()) {
+        return std::nullopt;
+    }
+    const double rate = value->asDouble();
+    if (!std::isfinite(rate) || std::floor(rate) != rate) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::clamp(rate, 0.0, 100.0));
 }
 
 std::map<std::string, std::string> textMembers(const Json::Value& object, std::string_view key) {
@@ -116,13 +140,8 @@ std::optional<CategoryCatalogue> parse_category_catalogue(std::string_view text)
         return std::nullopt;
     }
     CategoryCatalogue out;
-    out.denyAppIds = textMember(*root, "DENY_APPID");
-    if (const Json::Value* rate = member(*root, "RATE"); rate != nullptr && rate->isInt()) {
-        const int value = rate->asInt();
-        if (value >= 0 && value <= 100) {
-            out.rate = value;
-        }
-    }
+    out.denyAppIds = idMember(*root, "DENY_APPID");
+    out.rate = rateMember(*root);
     out.backgroundRow = textMember(*root, "BG_IMG_URL_ROW");
     out.backgroundColumn = textMember(*root, "BG_IMG_URL_COL");
     const char* const pictureKeys[] = {"GOTIT_IMG_URL", "ICONBACK_IMG_URL", "MORE_IMG_URL", "START_IMG_URL",
@@ -136,10 +155,10 @@ std::optional<CategoryCatalogue> parse_category_catalogue(std::string_view text)
                 continue;
             }
             CatalogueApp app;
-            app.aosPackage = textMember(entry, "AOS_PACKAGE");
+            app.aosPackage = idMember(entry, "AOS_PACKAGE");
             app.aosAllow = textMember(entry, "AOS_ALLOW_CONTRY_CODE");
             app.aosDeny = textMember(entry, "AOS_DENY_CONTRY_CODE");
-            app.iosAppId = textMember(entry, "iOS_APPID");
+            app.iosAppId = idMember(entry, "iOS_APPID");
             app.iosAllow = textMember(entry, "IOS_ALLOW_CONTRY_CODE");
             app.iosDeny = textMember(entry, "IOS_DENY_CONTRY_CODE");
             app.image = textMember(entry, "IMG_URL");

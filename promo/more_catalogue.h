@@ -37,7 +37,7 @@ inline constexpr int kMorePictureCount = 6;
 
 struct CategoryCatalogue {
     std::string denyAppIds = "empty";
-    std::optional<int> rate; // absent, or outside 0..100
+    std::optional<int> rate; // 0..100; absent when not a whole number
     std::string backgroundRow = "empty";
     std::string backgroundColumn = "empty";
     std::string pictures[kMorePictureCount - 1] = {"empty", "empty", "empty", "empty", "empty"}; // slots 1..5

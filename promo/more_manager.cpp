@@ -3,8 +3,8 @@
 #include "app/catalogue_address.h"
 #include "engine/file_system.h"
 #include "engine/http_client.h"
+#include "engine/picture_header.h"
 #include "engine/texture.h"
-#include "promo/picture_header.h"
 #include "state/game_clock.h"
 
 #include <algorithm>
@@ -219,11 +219,16 @@ bool MoreManager::allDownloaded() const {
 }
 
 bool MoreManager::loadsAsPicture(const std::string& path) const {
+    std::error_code ec;
+    const std::uintmax_t fileBytes = std::filesystem::file_size(path, ec);
+    if (ec || fileBytes > m_limits.maxPictureBytes) {
+        return false; // a file left from an earlier run is held to the same size as a download
+    }
     std::optional<std::vector<std::uint8_t>> bytes = eng::FileSystem::readFile(path);
-    if (!bytes) {
+    if (!bytes || bytes->size() > m_limits.maxPictureBytes) {
         return false;
     }
-    std::optional<PictureSize> size = picture_header_size(*bytes);
+    std::optional<eng::PictureSize> size = eng::picture_header_size(*bytes);
     if (!size || size->width > m_limits.maxPictureSide || size->height > m_limits.maxPictureSide) {
         return false;
     }

@@ -30,9 +30,9 @@ struct MoreLimits {
     long connectTimeoutMs = 5000;
     long totalTimeoutMs = 20000;
     std::size_t maxCatalogueBytes = std::size_t(256) << 10;
-    std::size_t maxPictureBytes = std::size_t(2) << 20;
-    int maxPictureSide = 2048;
-    std::size_t maxApps = 64; // entries past this are not promoted (each costs a download)
+    std::size_t maxPictureBytes = std::size_t(8) << 20;
+    int maxPictureSide = 4096; // a quad-HD background (1440 x 2560) is an ordinary picture
+    std::size_t maxApps = 64;  // entries past this are not promoted (each costs a download)
 };
 
 // The more-games catalogue: fetches the main and the category catalogue from the server named by

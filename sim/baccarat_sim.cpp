@@ -118,6 +118,11 @@ int run_soak(std::int64_t coups, unsigned seed) {
                          seed);
             return 1;
         }
+        if (!simulation.career_balanced()) {
+            std::fprintf(stderr, "baccarat soak: the career record does not match the balance at coup %lld (seed %u)\n",
+                         static_cast<long long>(c), seed);
+            return 1;
+        }
         if (simulation.held() != simulation.brought()) {
             std::fprintf(stderr, "baccarat soak: coup %lld holds %lld chips, %lld were brought (seed %u)\n",
                          static_cast<long long>(c), static_cast<long long>(simulation.held()),

@@ -5,6 +5,7 @@
 #include "sim/sim_command.h"
 #include "sim/sim_registry.h"
 #include "sim/sim_report.h"
+#include "state/career.h"
 #include "state/game_clock.h"
 #include "state/grades.h"
 #include "state/player_state.h"
@@ -284,6 +285,12 @@ void play_random(TableRun& s, std::mt19937& choices) {
     }
 }
 
+// The user's balance and its stake not yet dealt, which the career record has not counted yet.
+std::int64_t user_books(const TableRun& s) {
+    const BlackjackTable& t = s.rules.table();
+    return ex_lMyMoney + (t.gameState == BJ_STATE_BETTING ? t.bet[kUserSeat][0] : 0);
+}
+
 int run_soak(std::int64_t games, unsigned seed) {
     std::mt19937 choices(seed);
     SimProgress progress("blackjack soak", games);
@@ -292,6 +299,7 @@ int run_soak(std::int64_t games, unsigned seed) {
     while (played < games) {
         auto s = std::make_unique<TableRun>(static_cast<std::time_t>(1600000000 + 100003LL * seed + visit++));
         std::int64_t brought = held(*s);
+        const std::int64_t careerStart = career_net(CareerTable::Blackjack) - user_books(*s);
         std::int64_t seatMoney[kSeatCount] = {};
         for (int seat : kComputerSeats)
             seatMoney[seat] = s->t().others[seat].money;
@@ -313,6 +321,13 @@ int run_soak(std::int64_t games, unsigned seed) {
                 progress.done();
                 std::fprintf(stderr, "blackjack soak: %lld chips unaccounted for in game %lld (seed %u)\n",
                              static_cast<long long>(held(*s) - brought), static_cast<long long>(played), seed);
+                return 1;
+            }
+            if (career_net(CareerTable::Blackjack) - careerStart != user_books(*s)) {
+                progress.done();
+                std::fprintf(stderr, "blackjack soak: the career record is %lld chips off in game %lld (seed %u)\n",
+                             static_cast<long long>(career_net(CareerTable::Blackjack) - careerStart - user_books(*s)),
+                             static_cast<long long>(played), seed);
                 return 1;
             }
             if (++ticksThisGame > 20000) {

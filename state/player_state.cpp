@@ -1,5 +1,6 @@
 #include "state/player_state.h"
 
+#include "state/career.h"
 #include "state/money.h"
 
 #include <cstring>
@@ -80,4 +81,5 @@ void reset_player_state() {
     g_bBonusgame = 0;
     g_nSeed = 0;
     stakes_dealt();
+    reset_career();
 }

@@ -1,6 +1,7 @@
 #include "state/save_files.h"
 
 #include "host/host_calls.h"
+#include "state/career.h"
 #include "state/money.h"
 #include "state/player_state.h"
 
@@ -66,7 +67,12 @@ void set_writable_directory(const std::string& dir) {
     g_strTimeInfoName.clear();
     g_strMoneyInfoName.clear();
     g_strUuidInfoName.clear();
+    g_strCareerName.clear();
     forget_kept_files();
+}
+
+std::string writable_directory() {
+    return g_writableDirectory;
 }
 
 namespace {

@@ -23,6 +23,7 @@ inline constexpr int kUuidFileSize = 38;
 // The writable directory (ending in '/'), set once at launch before the first read. Setting it forgets the paths
 // built so far: each file's read builds its path again in the new directory.
 void set_writable_directory(const std::string& dir);
+std::string writable_directory();
 
 // Paths built by the reads, empty until then.
 extern std::string g_strInfoName;

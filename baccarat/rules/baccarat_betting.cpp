@@ -1,5 +1,6 @@
 #include "baccarat/rules/baccarat_rules.h"
 
+#include "state/career.h"
 #include "state/grades.h"
 #include "state/money.h"
 #include "state/player_state.h"
@@ -126,10 +127,14 @@ void BaccaratRules::deal_pressed() {
     bool everySeat = true;
     for (int s = 0; s < kBacSeatCount; ++s)
         everySeat = everySeat && (t_.bet[s][ZONE_PLAYER] > 0 || t_.bet[s][ZONE_BANKER] > 0 || t_.bet[s][ZONE_TIE] > 0);
-    if (everySeat) {
-        t_.gameState = BAC_STATE_DEALING;
-        t_.tick = 0;
-    }
+    if (everySeat)
+        start_dealing();
+}
+
+void BaccaratRules::start_dealing() {
+    t_.gameState = BAC_STATE_DEALING;
+    t_.tick = 0;
+    career_stake(CareerTable::Baccarat, user_bets()); // from here the bets are spent
 }
 
 void BaccaratRules::otherInfo_init(int seat, std::int8_t nameIndex) {

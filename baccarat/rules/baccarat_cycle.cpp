@@ -2,6 +2,7 @@
 
 #include "cards/shuffle.h"
 #include "host/host_calls.h"
+#include "state/career.h"
 #include "state/game_clock.h"
 #include "state/grades.h"
 #include "state/money.h"
@@ -56,8 +57,10 @@ void BaccaratRules::pre_replaceScene() {
         if (owed > 0) {
             change_money(owed);
             moneyInfoWrite();
+            career_pay(CareerTable::Baccarat, owed);
         }
     }
+    career_game_over(CareerTable::Baccarat); // after the deal, leaving ends the coup
     t_.leaving = true;
     t_.bettingOpen = false;
 }
@@ -143,8 +146,7 @@ void BaccaratRules::state_betting() {
             set_others_betting(k, 10 * (k + 1));
     } else if (tick >= 46) {
         if (t_.dealRequested) {
-            t_.gameState = BAC_STATE_DEALING;
-            t_.tick = 0;
+            start_dealing();
             return;
         }
         if (tick == 100) {
@@ -233,6 +235,7 @@ void BaccaratRules::state_history() {
 }
 
 void BaccaratRules::resultAfterProc() {
+    career_game_over(CareerTable::Baccarat);
     if (ex_lMyMoney < ex_nChipInfo[0]) {
         leave_table(); // to the out-of-chips screen
         return;

@@ -1,6 +1,7 @@
 #include "baccarat/rules/baccarat_rules.h"
 
 #include "host/host_calls.h"
+#include "state/career.h"
 #include "state/game_clock.h"
 #include "state/player_state.h"
 
@@ -75,6 +76,9 @@ void BaccaratRules::cb_cardShoe_done(const BaccaratCardFlight& flight) {
     t_.look.cardsShown = t_.dealStep;
     t_.look.totalsShown = true;
     if (t_.tableau.decided) {
+        const bool natural = t_.tableau.step == 4 && (t_.tableau.playerTotal >= 8 || t_.tableau.bankerTotal >= 8);
+        if (natural && user_bets() > 0)
+            career_count(CareerTable::Baccarat, kCareerNaturals);
         t_.gameState = BAC_STATE_RESULT;
         t_.tick = 0;
         return;

@@ -85,6 +85,7 @@ private:
 
     // Bets (baccarat_betting.cpp).
     void deal_pressed();
+    void start_dealing();
     void user_bet_landed();
     void replace_leaving_players();
     void run_betting_hurryup();

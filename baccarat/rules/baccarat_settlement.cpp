@@ -1,6 +1,7 @@
 #include "baccarat/rules/baccarat_rules.h"
 
 #include "baccarat/rules/baccarat_payout.h"
+#include "state/career.h"
 #include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
@@ -13,6 +14,7 @@ void BaccaratRules::credit_user(std::int64_t amount) {
     ex_lTmpMyMoney = ex_lMyMoney;
     change_money(amount);
     moneyInfoWrite();
+    career_pay(CareerTable::Baccarat, amount);
     view_.showWin(amount, amount / 10);
 }
 

@@ -1,5 +1,6 @@
 #include "baccarat/rules/baccarat_simulation.h"
 
+#include "state/career.h"
 #include "state/game_clock.h"
 #include "state/grades.h"
 #include "state/money.h"
@@ -64,6 +65,7 @@ void BaccaratSimulation::fresh_visit() {
     creditsInFlight_ = 0;
     std::memset(lastMoney_, 0, sizeof lastMoney_);
     brought_ = settings_.money;
+    careerStart_ = career_net(CareerTable::Baccarat) - settings_.money;
     view_ = std::make_unique<View>(*this);
     view_->landingTicks = settings_.user == User::Random ? 2 : 0;
     rules_ = std::make_unique<BaccaratRules>(*view_);
@@ -87,6 +89,13 @@ std::int64_t BaccaratSimulation::held() const {
     return sum;
 }
 
+bool BaccaratSimulation::career_matches() const {
+    // Bets not yet dealt are still the user's: the record counts them when the cards go out.
+    const bool betting = rules_->table().gameState == BAC_STATE_BETTING;
+    const std::int64_t undealt = betting ? rules_->user_bets() : 0;
+    return career_net(CareerTable::Baccarat) - careerStart_ == ex_lMyMoney + undealt;
+}
+
 void BaccaratSimulation::remember_money() {
     for (int seat : kBacComputerSeats)
         lastMoney_[seat] = rules_->table().others[seat].money;
@@ -98,6 +107,7 @@ void BaccaratSimulation::top_up() {
     const std::int64_t delta = settings_.money - ex_lMyMoney;
     change_money(delta);
     brought_ += delta;
+    careerStart_ -= delta;
 }
 
 bool BaccaratSimulation::play_coup() {
@@ -139,6 +149,7 @@ void BaccaratSimulation::step() {
     rules_->cb_BaccaratTimer();
     view_->deliver();
     remember_money();
+    careerBalanced_ = careerBalanced_ && career_matches();
 }
 
 void BaccaratSimulation::steady_user() {

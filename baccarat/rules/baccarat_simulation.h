@@ -44,6 +44,9 @@ public:
     // The books: the chips held by everyone and on the table, against what they brought.
     std::int64_t held() const;
     std::int64_t brought() const { return brought_; }
+    // Whether, after every tick so far, the career record's payouts less stakes in the visit were the user's
+    // balance change.
+    bool career_balanced() const { return careerBalanced_; }
     std::int64_t house() const { return houseNet_; }
 
 private:
@@ -61,6 +64,9 @@ private:
     std::mt19937 choices_;
     std::int64_t ticks_ = 0;
     std::int64_t brought_ = 0;
+    bool career_matches() const;
+    bool careerBalanced_ = true;
+    std::int64_t careerStart_ = 0; // the record's payouts less stakes, less the user's own chips, at the visit
     std::int64_t houseNet_ = 0;
     std::int64_t creditsInFlight_ = 0;
     std::int64_t lastMoney_[kBacSeatCount] = {};

@@ -1,5 +1,6 @@
 #include "blackjack/rules/blackjack_rules.h"
 
+#include "state/career.h"
 #include "state/grades.h"
 #include "state/money.h"
 #include "state/player_state.h"
@@ -74,6 +75,12 @@ void BlackjackRules::rebetproc() {
     }
 }
 
+void BlackjackRules::start_dealing() {
+    t_.gameState = BJ_STATE_DEALING;
+    t_.tick = 0;
+    career_stake(CareerTable::Blackjack, t_.bet[kUserSeat][0]); // from here the stake is spent
+}
+
 void BlackjackRules::deal_pressed() {
     stakes_dealt();
     moneyInfoWrite(); // the balance after the stakes
@@ -84,10 +91,8 @@ void BlackjackRules::deal_pressed() {
     t_.dealRequested = 1;
     set_buttons(BTN_DOUBLE, BTN_HIT, ButtonMode::Inactive, false);
     t_.look.circleGuide = false;
-    if (t_.bet[0][0] > 0 && t_.bet[1][0] > 0 && t_.bet[3][0] > 0 && t_.bet[4][0] > 0) {
-        t_.gameState = BJ_STATE_DEALING;
-        t_.tick = 0;
-    }
+    if (t_.bet[0][0] > 0 && t_.bet[1][0] > 0 && t_.bet[3][0] > 0 && t_.bet[4][0] > 0)
+        start_dealing();
     clear_hurry_words();
     t_.rebetAmount = t_.bet[kUserSeat][0];
 }

@@ -2,6 +2,7 @@
 
 #include "cards/shuffle.h"
 #include "host/host_calls.h"
+#include "state/career.h"
 #include "state/game_clock.h"
 #include "state/grades.h"
 #include "state/money.h"
@@ -38,6 +39,7 @@ void BlackjackRules::pre_replaceScene() {
         t_.bet[kUserSeat][0] = 0;
         moneyInfoWrite();
     }
+    career_game_over(CareerTable::Blackjack); // a game left after the deal is lost
     t_.leaving = true;
 }
 
@@ -130,8 +132,7 @@ void BlackjackRules::state_betting() {
         other_betting_turn(t_.order[turn], tick == 15 + 5 * turn);
     } else if (tick >= 31) {
         if (t_.dealRequested) {
-            t_.gameState = BJ_STATE_DEALING;
-            t_.tick = 0;
+            start_dealing();
             return;
         }
         if (tick == 100) {
@@ -273,6 +274,7 @@ void BlackjackRules::state_settlement() {
 }
 
 void BlackjackRules::end_of_game() {
+    career_game_over(CareerTable::Blackjack);
     if (ex_lMyMoney < ex_nChipInfo[0]) {
         leave_table(); // to the out-of-chips screen
         return;

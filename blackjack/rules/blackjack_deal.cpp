@@ -1,6 +1,7 @@
 #include "blackjack/rules/blackjack_rules.h"
 
 #include "blackjack/rules/hand_count.h"
+#include "state/career.h"
 #include "state/game_clock.h"
 #include "state/money.h"
 #include "state/player_state.h"
@@ -138,6 +139,8 @@ void BlackjackRules::cb_cardShoe_first_done() {
         set_hand_label(s, 0, text);
         if (t_.total[s][0] == 21) {
             t_.blackjack[s] = 1;
+            if (s == kUserSeat)
+                career_count(CareerTable::Blackjack, kCareerBlackjacks);
             play("snd/black_jack.ogg");
         }
     } else {
@@ -219,6 +222,7 @@ void BlackjackRules::card_split(int place) {
     if (s == kUserSeat) {
         change_money(-amount);
         moneyInfoWrite();
+        career_stake(CareerTable::Blackjack, amount);
         view_.refreshBalance();
     } else {
         t_.others[s].money -= amount;

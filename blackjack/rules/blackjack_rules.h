@@ -86,6 +86,7 @@ private:
     // Betting (blackjack_betting.cpp).
     void automatic_rebet();
     void deal_pressed();
+    void start_dealing();
     void user_stake_landed();
 
     // The user's turn (blackjack_user_turn.cpp).

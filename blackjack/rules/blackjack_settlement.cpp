@@ -2,6 +2,7 @@
 
 #include "blackjack/rules/hand_count.h"
 #include "host/host_calls.h"
+#include "state/career.h"
 #include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
@@ -34,6 +35,7 @@ void BlackjackRules::credit_user(std::int64_t amount) {
     ex_lTmpMyMoney = ex_lMyMoney;
     change_money(amount);
     moneyInfoWrite();
+    career_pay(CareerTable::Blackjack, amount);
     view_.showWin(amount, amount / 10);
 }
 
@@ -57,6 +59,7 @@ void BlackjackRules::dealer_step() {
     if (every_hand_over_21()) {
         // Every stake went to the dealer with its bust: the next game, without settlement. A shoe used past
         // the reshuffle mark is reshuffled first, so that a run of such games never deals past its end.
+        career_game_over(CareerTable::Blackjack);
         if (t_.shoePos >= kReshuffleAt) {
             start_reshuffle();
         } else {

@@ -1,6 +1,7 @@
 #include "blackjack/rules/blackjack_rules.h"
 
 #include "blackjack/rules/hand_count.h"
+#include "state/career.h"
 #include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
@@ -44,6 +45,7 @@ void BlackjackRules::user_action(int tag) {
             const std::int32_t stake = t_.bet[kUserSeat][h];
             change_money(-stake);
             moneyInfoWrite();
+            career_stake(CareerTable::Blackjack, stake);
             t_.bet[kUserSeat][h] = 2 * stake;
             view_.refreshBalance();
             refresh_stake_label(kUserSeat);
@@ -93,6 +95,7 @@ void BlackjackRules::user_insurance_answer(bool yes) {
     t_.insurance[kUserSeat] = amount;
     change_money(-amount);
     moneyInfoWrite();
+    career_stake(CareerTable::Blackjack, amount);
     refresh_stake_label(kUserSeat);
     view_.refreshBalance();
     t_.record[kUserSeat] = {kUserSeat, 0, 1, amount};

@@ -1,5 +1,6 @@
 #include "roulette/rules/auto_play.h"
 
+#include "state/career.h"
 #include "state/game_clock.h"
 #include "state/grades.h"
 #include "state/money.h"
@@ -38,7 +39,7 @@ std::int64_t board_return(const std::int32_t* bets, int pocket) {
 }
 
 RouletteAutoPlay::RouletteAutoPlay(std::mt19937& choices, std::int64_t money, std::int64_t clockStart)
-    : choices_(choices), clockStart_(clockStart), brought_(money) {
+    : choices_(choices), clockStart_(clockStart), brought_(money), careerStart_(career_net(CareerTable::Roulette)) {
     const int grade = grade_for_balance(money);
     const std::int8_t info[8] = {0, 1, 0, static_cast<std::int8_t>(grade), static_cast<std::int8_t>(roll(3)), 0, 0, 0};
     std::memcpy(ex_cInfo, info, sizeof info);
@@ -70,6 +71,12 @@ bool RouletteAutoPlay::books_balance() const {
     return ex_lMyMoney + rules_.board_total() + view_.houseNet - rules_.game().leaveSettlement == brought_;
 }
 
+bool RouletteAutoPlay::career_balances() const {
+    // Stakes on the board before the spin are still the player's; the record counts them at the spin.
+    const std::int64_t undealt = rules_.game().gameState == RO_STATE_BETTING ? rules_.board_total() : 0;
+    return ex_lMyMoney + undealt - brought_ == career_net(CareerTable::Roulette) - careerStart_;
+}
+
 bool RouletteAutoPlay::step() {
     const RouletteGame& g = rules_.game();
     if (ex_cPopupType == kRoPopupClassSelect) {
@@ -96,6 +103,10 @@ bool RouletteAutoPlay::step() {
         return false;
     if (!books_balance()) {
         fault_ = "the balance, the board and the house do not hold what the player brought";
+        return false;
+    }
+    if (!career_balances()) {
+        fault_ = "the career record's payouts less stakes are not the balance change";
         return false;
     }
     if (ex_lMyMoney < 0) {

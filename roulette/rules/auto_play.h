@@ -48,6 +48,7 @@ private:
     void act();
     void watch_spin();
     bool books_balance() const;
+    bool career_balances() const;
 
     std::mt19937& choices_;
     BookedRouletteView view_;
@@ -55,6 +56,7 @@ private:
     std::int64_t ticks_ = 0;
     std::int64_t clockStart_;
     std::int64_t brought_;
+    std::int64_t careerStart_; // the career record's payouts less stakes at the start
     std::int64_t ticksThisSpin_ = 0;
     std::int64_t spins_ = 0;
     bool inSpin_ = false;

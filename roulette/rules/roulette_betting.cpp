@@ -1,5 +1,6 @@
 #include "roulette/rules/roulette_rules.h"
 
+#include "state/career.h"
 #include "state/grades.h"
 #include "state/money.h"
 #include "state/player_state.h"
@@ -174,6 +175,7 @@ void RouletteRules::spin_start() {
     g_.drawn = false;
     stakes_dealt();
     moneyInfoWrite(); // the stakes are spent from here on
+    career_stake(CareerTable::Roulette, g_.total);
     view_.enableChipRack(false);
     set_bet_buttons(false);
     view_.hideMessageBar();

@@ -1,6 +1,7 @@
 #include "roulette/rules/roulette_rules.h"
 
 #include "host/host_calls.h"
+#include "state/career.h"
 #include "state/game_clock.h"
 #include "state/grades.h"
 #include "state/money.h"
@@ -57,8 +58,10 @@ void RouletteRules::pre_replaceScene() {
         if (owed > 0) {
             change_money(owed);
             moneyInfoWrite();
+            career_pay(CareerTable::Roulette, owed);
         }
     }
+    career_game_over(CareerTable::Roulette); // after Spin, leaving ends the spin
     g_.leaving = true;
     g_.look.dragChip = -1;
     g_.look.guideRunning = false;
@@ -194,6 +197,8 @@ void RouletteRules::settle_spots() {
             continue;
         if (isGetBetting(spot)) {
             g_.userWon = true;
+            if (spot_table()[static_cast<std::size_t>(spot)].kind == SpotKind::Five)
+                career_count(CareerTable::Roulette, kCareerFiveNumberHits);
         } else {
             view_.chip_move_zone_dealer(spot, first);
             first = false;
@@ -235,6 +240,7 @@ void RouletteRules::credit_winnings() {
     }
     change_money(credit);
     moneyInfoWrite();
+    career_pay(CareerTable::Roulette, credit);
     g_.look.totalShown = 0;
     view_.showWin(credit, credit / 10); // the shown balance counts up to the new one
 }
@@ -297,6 +303,7 @@ void RouletteRules::game_init() {
 }
 
 void RouletteRules::resultAfterProc() {
+    career_game_over(CareerTable::Roulette);
     if (ex_lMyMoney < ex_nChipInfo[0]) {
         leave_table(); // to the out-of-chips screen
         return;

@@ -1,6 +1,7 @@
 #include "slot/rules/slot_rules.h"
 
 #include "host/host_calls.h"
+#include "state/career.h"
 #include "state/game_clock.h"
 #include "state/grades.h"
 #include "state/money.h"
@@ -54,6 +55,7 @@ void SlotRules::spin(bool automatic) {
     stakes_dealt();
     if (!automatic)
         moneyInfoWrite();
+    career_stake(CareerTable::Slot, total_bet());
     m_.automaticSpin = automatic;
     std::srand(static_cast<unsigned>(game_time()));
     m_.stops = draw_stops();
@@ -93,6 +95,9 @@ void SlotRules::game_result() {
     m_.lineResult = line_results(m_.stops, m_.lines);
     m_.payoutTotal = line_payout(m_.lineResult, m_.lineBet);
     m_.payoutOwed = m_.payoutTotal > 0;
+    for (std::int8_t symbol : m_.lineResult)
+        if (symbol >= SYMBOL_ORANGE && symbol <= SYMBOL_CROWN)
+            career_count(CareerTable::Slot, symbol - SYMBOL_ORANGE);
     doSlotmachineResult(m_.payoutOwed ? 1 : 0);
     // The automatic spin's stakes are spent once its reels stop; saying so now, not at the first result tick,
     // keeps the file at the balance also when a popup holds the ticks (a win is saved when it is credited).
@@ -107,6 +112,7 @@ void SlotRules::credit_payout() {
     ex_lTmpMyMoney = ex_lMyMoney;
     change_money(m_.payoutTotal);
     moneyInfoWrite();
+    career_pay(CareerTable::Slot, m_.payoutTotal);
     view_.showWin(m_.payoutTotal, m_.payoutTotal / 10);
 }
 
@@ -142,6 +148,7 @@ void SlotRules::result_blink() {
 }
 
 void SlotRules::end_checks() {
+    career_game_over(CareerTable::Slot);
     if (ex_lMyMoney < ex_nChipInfo[view_.selectedChip()]) {
         leave_table(); // to the out-of-chips screen
         return;

@@ -1,5 +1,6 @@
 #include "slot/rules/slot_rules.h"
 
+#include "state/career.h"
 #include "state/grades.h"
 #include "state/money.h"
 #include "state/player_state.h"
@@ -47,8 +48,10 @@ void SlotRules::pre_replaceScene() {
         m_.payoutOwed = false;
         m_.leavePaid = m_.payoutTotal;
         change_money(m_.payoutTotal);
+        career_pay(CareerTable::Slot, m_.payoutTotal);
     }
     moneyInfoWrite();
+    career_game_over(CareerTable::Slot); // after a spin, leaving ends it
     m_.leaving = true;
     m_.look.spinPulse = false;
     m_.look.menuEnabled = false;

@@ -1,6 +1,7 @@
 #include "slot/rules/slot_soak.h"
 
 #include "slot/rules/instant_view.h"
+#include "state/career.h"
 #include "state/game_clock.h"
 #include "state/grades.h"
 #include "state/money.h"
@@ -37,6 +38,7 @@ SlotSoak::SlotSoak(unsigned seed) : rng_(seed), seed_(seed) {
     ex_cInfo[kInfoChipRow] = 1;
     ex_lMyMoney = kStartMoney;
     start_ = kStartMoney;
+    careerStart_ = career_net(CareerTable::Slot);
     set_minmax_bet();
     set_game_clock({[this] { return static_cast<std::time_t>(1600000000 + 7919LL * seed_ + ticks_ / 10); }, {}});
 }
@@ -151,6 +153,10 @@ void SlotSoak::fail(const std::string& why) {
 bool SlotSoak::check() {
     const SlotMachine& m = visit_->rules.machine();
     const std::int64_t expected = start_ + purchases_ + credited_ + visit_->view.credited + m.leavePaid - spent_;
+    if (career_net(CareerTable::Slot) - careerStart_ != credited_ + visit_->view.credited + m.leavePaid - spent_) {
+        fail("the career record's payouts less stakes are not what the machine paid and took");
+        return false;
+    }
     if (saved_balance() != expected) {
         fail("balance " + std::to_string(ex_lMyMoney) + " + held " + std::to_string(held_stakes()) + " is not " +
              std::to_string(expected));

@@ -48,6 +48,7 @@ private:
     std::int64_t purchases_ = 0;
     std::int64_t credited_ = 0;
     std::int64_t spent_ = 0;
+    std::int64_t careerStart_ = 0; // the record's payouts less stakes when the soak began
     std::int64_t spins_ = 0;
     std::int64_t visits_ = 0;
     std::int64_t wins_ = 0;

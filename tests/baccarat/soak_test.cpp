@@ -109,6 +109,11 @@ TEST(BaccaratSoak, EveryChipIsAccountedForAndTheSequenceNeverSticks) {
     std::map<int, int> endings, winners;
     VisitSoak<Visit> soak("coup", 20000, BAC_STATE_DEALING, BAC_STATE_HISTORY,
                           {BAC_STATE_BETTING, BAC_STATE_RESHUFFLE, BAC_STATE_LEVELUP});
+    soak.career = CareerTable::Baccarat;
+    soak.userBooks = [](const Visit& visit) {
+        const bool betting = visit.h.rules.table().gameState == BAC_STATE_BETTING;
+        return ex_lMyMoney + (betting ? visit.h.rules.user_bets() : 0);
+    };
     soak.ended = [&](Visit& visit) {
         const BaccaratTable& t = visit.h.t();
         if (!visit.h.view.left) {

@@ -81,6 +81,12 @@ void BlackjackHarness::bet_and_deal(std::int32_t amount) {
         tick();
     rules.set_user_bettingMoney(kUserSeat, 0, 0, amount, false);
     view.deliver();
+    deal_when_offered();
+}
+
+void BlackjackHarness::deal_when_offered() {
+    if (t().tick < 1)
+        tick();
     tick_until(
         [&] {
             const ButtonLook& deal = t().look.buttons[BTN_DEAL];
@@ -90,6 +96,24 @@ void BlackjackHarness::bet_and_deal(std::int32_t amount) {
     press(BTN_DEAL);
     if (!tick_until([&] { return t().gameState >= BJ_STATE_INSURANCE; }, 200))
         throw std::runtime_error("the deal never ended");
+}
+
+bool BlackjackHarness::play_to_end(const std::vector<int>& actions, int insuranceAnswer) {
+    std::size_t next = 0;
+    return tick_until(
+        [&] {
+            if (ex_cPopupType == kPopupTypeInsurance) {
+                answer(insuranceAnswer);
+                return false;
+            }
+            const ButtonLook& stand = t().look.buttons[BTN_STAND];
+            if (t().gameState == BJ_STATE_PLAY && stand.mode == ButtonMode::Active && stand.enabled) {
+                press(next < actions.size() ? actions[next++] : BTN_STAND);
+                return false;
+            }
+            return t().gameState == BJ_STATE_BETTING;
+        },
+        3000);
 }
 
 std::int64_t BlackjackHarness::reported_money() const {

@@ -54,5 +54,10 @@ public:
                       const std::vector<std::string>& play = {});
     // Runs the betting to the user's stake of `amount` and Deal, then ticks until the deal is done.
     void bet_and_deal(std::int32_t amount);
+    // Presses Deal on the stake already down (the automatic rebet of the last stake) and ticks until dealt.
+    void deal_when_offered();
+    // Plays the game dealt by bet_and_deal to its end: the user answers the insurance question and takes the
+    // given actions whenever they are offered, then stands. False when the next betting never came.
+    bool play_to_end(const std::vector<int>& actions, int insuranceAnswer = kPopupNo);
     std::int64_t reported_money() const; // the balance of the last doMyMoney, -1 before any
 };

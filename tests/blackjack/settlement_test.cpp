@@ -11,25 +11,8 @@
 
 namespace {
 
-// Plays the game dealt by bet_and_deal to its end: the user answers the insurance question and takes the
-// given actions whenever they are offered, then stands.
 void play_to_end(BlackjackHarness& h, const std::vector<int>& actions, int insuranceAnswer = kPopupNo) {
-    std::size_t next = 0;
-    const bool ended = h.tick_until(
-        [&] {
-            if (ex_cPopupType == kPopupTypeInsurance) {
-                h.answer(insuranceAnswer);
-                return false;
-            }
-            const ButtonLook& stand = h.t().look.buttons[BTN_STAND];
-            if (h.t().gameState == BJ_STATE_PLAY && stand.mode == ButtonMode::Active && stand.enabled) {
-                h.press(next < actions.size() ? actions[next++] : BTN_STAND);
-                return false;
-            }
-            return h.t().gameState == BJ_STATE_BETTING;
-        },
-        3000);
-    ASSERT_TRUE(ended) << "state " << int(h.t().gameState) << " tick " << h.t().tick;
+    ASSERT_TRUE(h.play_to_end(actions, insuranceAnswer)) << "state " << int(h.t().gameState) << " tick " << h.t().tick;
 }
 
 struct SettlementCase {

@@ -106,6 +106,11 @@ TEST(BlackjackSoak, EveryChipIsAccountedForAndTheCycleNeverSticks) {
     std::map<int, int> endings, moves;
     VisitSoak<Visit> soak("game", 5000, BJ_STATE_DEALING, BJ_STATE_SETTLEMENT,
                           {BJ_STATE_BETTING, BJ_STATE_RESHUFFLE, BJ_STATE_LEVELUP});
+    soak.career = CareerTable::Blackjack;
+    soak.userBooks = [](const Visit& visit) {
+        const BlackjackTable& t = visit.h.rules.table();
+        return ex_lMyMoney + (t.gameState == BJ_STATE_BETTING ? t.bet[kUserSeat][0] : 0);
+    };
     soak.ended = [&](Visit& visit) {
         const BlackjackTable& t = visit.h.t();
         ASSERT_EQ(t.chipFlightsOut, 0);

@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 2: unknown command 'fly'"},
         StatusCase{"UnreadableScript", "--start demo --script /no/such/script", "", 2, "cannot read the script"},
         StatusCase{"UnknownFlag", "--start demo --wobble", "", 2, "wobble"},
-        StatusCase{"ScriptNamesAFolder", "--start demo --script /", "", 2, "cannot read the script"},
+        StatusCase{"ScriptNamesAFolder", "--start demo --script /", "", 2, "cannot read the script /: it is a folder"},
+        StatusCase{"ScriptFromAnEndlessDevice", "--start demo --script /dev/zero", "", 2, "longer than 16 MiB"},
         StatusCase{"EmptyClock", "--start demo --clock '' --frames 2", "", 2, "--clock"},
         StatusCase{"ScreenshotOnAFullDevice", "--start demo --script -", "wait 0.1\nscreenshot /dev/full\n", 3,
                    "cannot write the screenshot"},
@@ -116,6 +117,46 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"BadClock", "--start demo --clock tomorrow", "", 2, "--clock"},
         StatusCase{"FramesWithoutScript", "--start demo --frames 5", "", 0, "launch to first drawn frame"}),
     [](const ::testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
+
+struct ScriptSource {
+    const char* name;
+    // A bash command line; SCRIPT is the script file, PROGRAM the game's command. A writer into the FIFO gives
+    // up on its own should the game never open it.
+    const char* command;
+};
+
+void PrintTo(const ScriptSource& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LumaroScriptSource : public LumaroRun, public ::testing::WithParamInterface<ScriptSource> {};
+
+// A script that is not a plain file is read to its end like one: a pipe, a FIFO, a process substitution.
+TEST_P(LumaroScriptSource, IsReadWhole) {
+    write("s.script", "wait 0.2\nexpect-scene DemoLayer\ndump " + path("state.json") + "\n");
+    std::string command = GetParam().command;
+    auto put = [&command](const std::string& name, const std::string& value) {
+        for (std::size_t at; (at = command.find(name)) != std::string::npos;) {
+            command.replace(at, name.size(), value);
+        }
+    };
+    put("SCRIPT", "'" + path("s.script") + "'");
+    put("FIFO", "'" + path("fifo") + "'");
+    put("PROGRAM", std::string("'") + LUMARO_PROGRAM + "' --headless --start demo " + data());
+    write("command.sh", command + " > '" + path("stdout.txt") + "' 2> '" + path("stderr.txt") + "'\n");
+    const int raw = std::system(("bash '" + path("command.sh") + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0) << read("stderr.txt");
+    EXPECT_EQ(json("state.json")["scene"].asString(), "DemoLayer");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, LumaroScriptSource,
+    ::testing::Values(
+        ScriptSource{"PipeOnStandardInput", "cat SCRIPT | PROGRAM --script /dev/stdin"},
+        ScriptSource{"ProcessSubstitution", "PROGRAM --script <(cat SCRIPT)"},
+        ScriptSource{"Fifo", "mkfifo FIFO && { timeout 20 sh -c 'cat SCRIPT > FIFO' & } && PROGRAM --script FIFO"}),
+    [](const ::testing::TestParamInfo<ScriptSource>& info) { return std::string(info.param.name); });
 
 TEST_F(LumaroRun, ANulInAFileNameIsAMalformedLine) {
     EXPECT_EQ(run(data() + " --start demo --script -", std::string("wait 0.1\nscreenshot a\0b.png\n", 29)), 2);
@@ -198,6 +239,34 @@ TEST_F(LumaroRun, HostCommandReachesTheGame) {
     EXPECT_EQ(state["ex_cCharge"].asInt(), 1);
 }
 
+// A tour of the five tables from the game select screen: leaving a table leaves none of its pictures
+// behind, so the select screen costs the same after every table.
+TEST_F(LumaroRun, LeavingATableLetsGoOfItsPictures) {
+    const struct {
+        const char* scene;
+        int x, y; // its button on the select screen
+    } tables[] = {{"BlackjackLayer", 80, 531},
+                  {"BaccaratLayer", 240, 531},
+                  {"RouletteLayer", 160, 243},
+                  {"VideoPokerLayer", 400, 531},
+                  {"SlotmachineLayer", 320, 243}};
+    std::string script = "wait 1.5\nexpect-scene BonusLayer\nwait 0.5\ntap 240 50\nwait 8.5\ntap 240 50\nwait 2\n"
+                         "expect-scene TitleLayer\ntap 240 300\nwait 1\nexpect-scene SelectLayer\n";
+    int n = 0;
+    for (const auto& table : tables) {
+        script += "tap " + std::to_string(table.x) + " " + std::to_string(table.y) + "\nwait 1\nexpect-scene " +
+                  table.scene + "\ntap 315 182\nwait 1\nback\nwait 0.5\ntap 320 120\nwait 1\n" +
+                  "expect-scene SelectLayer\nwait 1\ndump " + path("select" + std::to_string(++n) + ".json") + "\n";
+    }
+    ASSERT_EQ(run(data() + " --start game --clock 2026-12-23T09:00:00 --script -", script), 0) << read("stderr.txt");
+    const Json::UInt64 select = json("select1.json")["decodedPictureBytes"].asUInt64();
+    EXPECT_GT(select, 480u * 800 * 4) << "at least the background is decoded";
+    for (int i = 2; i <= n; ++i) {
+        EXPECT_EQ(json("select" + std::to_string(i) + ".json")["decodedPictureBytes"].asUInt64(), select)
+            << "after " << tables[i - 1].scene;
+    }
+}
+
 TEST_F(LumaroRun, CoachStartsOnWithItsFlagAndTheHostSwitchesIt) {
     const std::string script = "wait 0.1\ndump " + path("first.json") + "\nhost setCoach 0\nwait 0.1\ndump " +
                                path("off.json") + "\nhost setCoach 2\nwait 0.1\ndump " + path("on.json") + "\n";
@@ -242,6 +311,88 @@ TEST_F(LumaroRun, FirstStartOfTheGameOnAnEmptySaveFolder) {
     ASSERT_NE(title, std::string::npos) << log;
     EXPECT_LT(money, consent);
     EXPECT_LT(consent, title);
+}
+
+// A blackjack game played through the real screens (bonus wheel, title, select, the table's class popup, a
+// stake and Deal, the user standing), then --career: the record holds that one game, and its payouts less its
+// stakes are what the visit did to the balance.
+TEST_F(LumaroRun, CareerPrintsTheGamesJustPlayed) {
+    const std::string script = "wait 1.5\nexpect-scene BonusLayer\nwait 0.5\ntap 240 50\nwait 8.5\ntap 240 50\nwait 2\n"
+                               "expect-scene TitleLayer\ntap 240 300\nwait 1\nexpect-scene SelectLayer\n"
+                               "dump " +
+                               path("before.json") +
+                               "\n"
+                               "tap 80 531\nwait 1\nexpect-scene BlackjackLayer\ntap 315 182\nwait 2.5\n"
+                               "tap 240 280\nwait 1\ntap 360 38\nwait 26.5\ntap 295 38\nwait 18\n"
+                               "quit\n";
+    ASSERT_EQ(run(data() + " --clock 2026-12-23T09:00:00 --script -", script), 0) << read("stderr.txt");
+    // The saved balance counts the next game's stake, already put down again, as the player's.
+    std::int64_t saved = 0;
+    const std::vector<unsigned char> money = bytes("data/lumaroMoney.dat");
+    ASSERT_EQ(money.size(), 8u);
+    for (int i = 7; i >= 0; --i)
+        saved = saved * 256 + money[static_cast<std::size_t>(i)];
+    const std::int64_t change = saved - json("before.json")["ex_lMyMoney"].asInt64();
+
+    ASSERT_EQ(run(data() + " --career --json"), 0) << read("stderr.txt");
+    const Json::Value career = json("stdout.txt");
+    for (const char* table : {"blackjack", "baccarat", "roulette", "videopoker", "slot"}) {
+        SCOPED_TRACE(table);
+        ASSERT_TRUE(career.isMember(table));
+        for (const char* member : {"games", "won", "staked", "paid", "biggestWin"})
+            EXPECT_TRUE(career[table][member].isInt64()) << member;
+        if (std::string(table) != "blackjack") {
+            EXPECT_EQ(career[table]["games"].asInt64(), 0);
+        }
+    }
+    const Json::Value& blackjack = career["blackjack"];
+    EXPECT_EQ(blackjack["games"].asInt64(), 1);
+    EXPECT_GT(blackjack["staked"].asInt64(), 0);
+    EXPECT_EQ(blackjack["paid"].asInt64() - blackjack["staked"].asInt64(), change);
+    EXPECT_EQ(blackjack["balances"].size(), 1u);
+
+    ASSERT_EQ(run(data() + " --career"), 0) << read("stderr.txt");
+    const std::string text = read("stdout.txt");
+    EXPECT_NE(text.find("Career since the first launch"), std::string::npos) << text;
+    EXPECT_NE(text.find("Blackjack          1"), std::string::npos) << text;
+}
+
+TEST_F(LumaroRun, CareerOfADamagedRecordIsAFreshOneAndTheFileIsKeptAside) {
+    fs::create_directories(path("data"));
+    write("data/lumaroCareer.dat", "not a career record");
+    write("data/lumaroMoney.dat", std::string("\x10\x27\0\0\0\0\0\0", 8));
+    ASSERT_EQ(run(data() + " --career --json"), 0) << read("stderr.txt");
+    EXPECT_EQ(json("stdout.txt")["slot"]["games"].asInt64(), 0);
+    EXPECT_EQ(read("data/lumaroCareer.dat.damaged"), "not a career record");
+    EXPECT_EQ(bytes("data/lumaroMoney.dat").size(), 8u) << "nothing else is touched";
+    EXPECT_EQ(run(data() + " --json"), 2) << "--json alone is no command";
+}
+
+// The S key lays the career screen over the game select screen and back takes it away, leaving the screen's
+// pixels as they were.
+TEST_F(LumaroRun, TheCareerScreenOpensOverAScreenAndLeavesItAsItWas) {
+    const std::string script = "wait 1.5\nexpect-scene BonusLayer\nwait 0.5\ntap 240 50\nwait 8.5\ntap 240 50\nwait 2\n"
+                               "expect-scene TitleLayer\ntap 240 300\nwait 2\nexpect-scene SelectLayer\n"
+                               "screenshot " +
+                               path("before.png") + "\nkey S\nscreenshot " + path("open.png") +
+                               "\nwait 1\nback\nscreenshot " + path("after.png") +
+                               "\nexpect-scene SelectLayer\nkey s\nback\nscreenshot " + path("again.png") + "\n";
+    ASSERT_EQ(run(data() + " --clock 2026-12-23T09:00:00 --script -", script), 0) << read("stderr.txt");
+    EXPECT_EQ(pngSize("open.png"), std::make_pair(480, 800));
+    EXPECT_NE(bytes("open.png"), bytes("before.png"));
+    EXPECT_EQ(bytes("after.png"), bytes("before.png"));
+    EXPECT_EQ(bytes("again.png"), bytes("before.png"));
+}
+
+// The coach's switch lives in the career record: --coach once keeps it on at the next launch, and the host
+// switching it off is kept too.
+TEST_F(LumaroRun, TheCoachsChoiceIsKeptBetweenLaunches) {
+    ASSERT_EQ(run(data() + " --coach --frames 30"), 0) << read("stderr.txt");
+    const std::string script = "wait 0.5\ndump " + path("on.json") + "\nhost setCoach 0\nwait 0.2\n";
+    ASSERT_EQ(run(data() + " --script -", script), 0) << read("stderr.txt");
+    EXPECT_TRUE(json("on.json")["coach"]["on"].asBool());
+    ASSERT_EQ(run(data() + " --script -", "wait 0.5\ndump " + path("off.json") + "\n"), 0) << read("stderr.txt");
+    EXPECT_FALSE(json("off.json")["coach"]["on"].asBool());
 }
 
 } // namespace

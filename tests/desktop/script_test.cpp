@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,6 +23,16 @@ struct GoodLine {
     const char* name;
     std::vector<HostValue> hostArgs;
 };
+
+TEST(ScriptKey, ALetterOfEitherCaseIsThatKeyOfTheWindow) {
+    for (const auto& [line, letter] :
+         {std::pair{"key S", "s"}, std::pair{"key s", "s"}, std::pair{"key a", "a"}, std::pair{"key Z", "z"}}) {
+        ScriptParse parsed = parse_script(line, "s");
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        EXPECT_EQ(parsed.commands.at(0).op, ScriptOp::Key) << line;
+        EXPECT_EQ(parsed.commands.at(0).name, letter) << line;
+    }
+}
 
 class ScriptGoodLine : public ::testing::TestWithParam<GoodLine> {};
 
@@ -127,5 +138,10 @@ TEST(ScriptParser, EmptyScriptHasNoCommands) {
     EXPECT_TRUE(parsed.ok());
     EXPECT_TRUE(parsed.commands.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(KeyErrors, ScriptBadLine,
+                         ::testing::Values(BadLine{"key", "key takes LETTER"}, BadLine{"key s t", "key takes LETTER"},
+                                           BadLine{"key 5", "one letter, not '5'"},
+                                           BadLine{"key SS", "one letter, not 'SS'"}));
 
 } // namespace

@@ -187,6 +187,15 @@ TEST_F(AudioOnDevice, EffectsUnloadedWhileDecodingLeaveNothingBehind) {
     EXPECT_TRUE(eventually([] { return channelsFinished > 0; }));
 }
 
+// The dummy device's thread sleeps a buffer at a time and closing waits for it: every headless run pays that
+// at its end, so the buffer is a few milliseconds, not the 46 ms a real device gets.
+TEST_F(AudioOnDevice, DummyDeviceBufferLastsAFewMilliseconds) {
+    EXPECT_GT(Audio::get().deviceBufferSeconds(), 0.001) << "under a millisecond SDL's thread would spin";
+    EXPECT_LE(Audio::get().deviceBufferSeconds(), 0.003);
+    Audio::get().close();
+    EXPECT_EQ(Audio::get().deviceBufferSeconds(), 0.0);
+}
+
 TEST_F(AudioOnDevice, OggThatIsNoSoundIsRefusedOnceItsDecodeFails) {
     dir_.writeText("snd/broken.ogg", "OggS but nothing of a sound after it");
     EXPECT_TRUE(Audio::get().preloadEffect("snd/broken.ogg")); // decoded later

@@ -1,4 +1,6 @@
+#include "engine/director.h"
 #include "engine/file_system.h"
+#include "engine/sprite.h"
 #include "engine/texture.h"
 
 #include "platform_fixture.h"
@@ -110,4 +112,67 @@ TEST_F(TextureLoading, FromRGBAKeepsRowsFromTheTop) {
     EXPECT_EQ(t->pixelAt(2, 0), (Color4B{0, 0, 0, 0})); // outside
     EXPECT_EQ(Texture::createFromRGBA(0, 2, px), nullptr);
     EXPECT_EQ(Texture::createFromRGBA(2, 2, nullptr), nullptr);
+}
+
+TEST_F(TextureLoading, CachedPictureIsDecodedOnlyWhenItsPixelsAreAskedFor) {
+    writePng(dir_.file("late.png"), 5, 7, solid(Green));
+    Texture* t = TextureCache::get().addImage("late.png");
+    EXPECT_EQ(t->getPixelsWide(), 5) << "the size comes from the header";
+    EXPECT_EQ(t->getPixelsHigh(), 7);
+    EXPECT_FALSE(t->isDecoded());
+    EXPECT_EQ(t->pixelAt(4, 6), Green);
+    EXPECT_TRUE(t->isDecoded());
+    EXPECT_TRUE(t->isOpaque());
+    EXPECT_TRUE(t->isUniform());
+}
+
+// A file whose header is sound but whose pixels are not is found out when it is first drawn: it is reported
+// then and shows the checkerboard at the size the sprites were placed with.
+TEST_F(TextureLoading, PictureWhosePixelsAreBrokenShowsThePlaceholderAtItsSizeOnceDrawn) {
+    writePng(dir_.file("whole.png"), 12, 10, solid(Red));
+    const std::string png = FileSystem::readText(dir_.file("whole.png")).value_or("");
+    ASSERT_GT(png.size(), 40u);
+    dir_.writeText("cut.png", png.substr(0, 40));
+    Texture* t = TextureCache::get().addImage("cut.png");
+    EXPECT_FALSE(t->isPlaceholder());
+    EXPECT_EQ(missingCount("cut.png"), 0u);
+    ASSERT_NE(t->handle(), nullptr);
+    EXPECT_TRUE(t->isPlaceholder());
+    EXPECT_EQ(missingCount("cut.png"), 1u);
+    EXPECT_EQ(t->getPixelsWide(), 12);
+    EXPECT_EQ(t->pixelAt(0, 0), (Color4B{255, 0, 255, 255}));
+    EXPECT_EQ(t->pixelAt(8, 0), (Color4B{0, 0, 0, 255}));
+    t->handle();
+    EXPECT_EQ(missingCount("cut.png"), 1u) << "reported once";
+}
+
+// Replacing the scene lets go of the pictures only the old scene showed, once it is gone; a picture the new
+// scene shows too stays decoded.
+TEST_F(TextureLoading, SceneChangeReleasesThePicturesOnlyTheOldSceneShowed) {
+    for (const char* name : {"old.png", "shared.png", "new.png"}) {
+        writePng(dir_.file(name), 4, 4, solid(Blue));
+    }
+    auto sceneWith = [](std::initializer_list<const char*> pictures) {
+        Scene* scene = Scene::create();
+        for (const char* name : pictures) {
+            scene->addChild(Sprite::create(name));
+        }
+        return scene;
+    };
+    Director& director = Director::get();
+    director.runWithScene(sceneWith({"old.png", "shared.png"}));
+    director.mainLoopStep(1.0f / 60);
+    Texture* shared = TextureCache::get().addImage("shared.png");
+    shared->handle();
+
+    director.replaceScene(sceneWith({"shared.png", "new.png"}));
+    director.mainLoopStep(1.0f / 60);
+    // The files change on disk: only what was let go is read again.
+    for (const char* name : {"old.png", "shared.png", "new.png"}) {
+        writePng(dir_.file(name), 6, 6, solid(Blue));
+    }
+    EXPECT_EQ(TextureCache::get().addImage("old.png")->getPixelsWide(), 6);
+    EXPECT_EQ(TextureCache::get().addImage("shared.png"), shared);
+    EXPECT_TRUE(shared->isDecoded());
+    EXPECT_EQ(TextureCache::get().addImage("new.png")->getPixelsWide(), 4);
 }

@@ -1,6 +1,7 @@
 #include "lobby/allin_rules.h"
 
 #include "lobby_save_fixture.h"
+#include "state/career.h"
 #include "state/grades.h"
 
 namespace {
@@ -89,6 +90,21 @@ TEST(AllinBackKey, OrderOfPrecedenceInEachPhase) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(allin_back_action(c.state), c.action) << c.phase;
+}
+
+TEST_F(AllinRestart, TheRecordSinceTheRestartStartsAgainAndTheWholeRecordStays) {
+    careerRead();
+    career_stake(CareerTable::Roulette, 5000);
+    career_game_over(CareerTable::Roulette);
+    ex_lMyMoney = 0;
+    allin_free_restart();
+    reset_career();
+    ASSERT_TRUE(careerRead()) << "the restart is saved";
+    const CareerTableRecord& roulette = career_record().tables[static_cast<std::size_t>(CareerTable::Roulette)];
+    EXPECT_EQ(roulette.total.games, 1);
+    EXPECT_EQ(roulette.total.staked, 5000);
+    EXPECT_EQ(roulette.sinceRestart.games, 0);
+    EXPECT_EQ(roulette.sinceRestart.staked, 0);
 }
 
 } // namespace

@@ -84,7 +84,7 @@ TEST(CategoryCatalogue, MembersOfTheWrongTypeCountAsAbsent) {
     const auto parsed = parse_category_catalogue(R"({
         "DENY_APPID": ["own"], "RATE": "30", "BG_IMG_URL_ROW": 1, "BG_IMG_URL_COL": "http://x/col",
         "GOTIT_IMG_URL": null, "ICONBACK_IMG_URL": {}, "MORE_IMG_URL": "http://x/more",
-        "PACKAGE": [{"AOS_PACKAGE": 5, "IMG_URL": "http://x/i", "AOS_DENY_CONTRY_CODE": ["KR"]}, "x", 3,
+        "PACKAGE": [{"AOS_PACKAGE": true, "IMG_URL": "http://x/i", "AOS_DENY_CONTRY_CODE": ["KR"]}, "x", 3,
                     {"AOS_PACKAGE": "p", "IMG_URL": "http://x/p"}]})");
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(parsed->denyAppIds, "empty");
@@ -101,7 +101,7 @@ TEST(CategoryCatalogue, MembersOfTheWrongTypeCountAsAbsent) {
     EXPECT_EQ(parsed->packages[1].aosPackage, "p");
 }
 
-TEST(CategoryCatalogue, RateIsAnIntegerFromZeroToAHundred) {
+TEST(CategoryCatalogue, RateIsAWholeNumberHeldToZeroToAHundred) {
     struct Case {
         const char* value;
         std::optional<int> rate;
@@ -110,16 +110,41 @@ TEST(CategoryCatalogue, RateIsAnIntegerFromZeroToAHundred) {
                           {"30", 30},
                           {"100", 100},
                           {"30.0", 30},
-                          {"101", std::nullopt},
-                          {"-1", std::nullopt},
+                          {"101", 100},
+                          {"-1", 0},
+                          {"-9999999999999", 0},
+                          {"9999999999999", 100},
+                          {"18446744073709551615", 100},
+                          {"1e300", 100},
                           {"30.5", std::nullopt},
                           {"true", std::nullopt},
-                          {"9999999999999", std::nullopt}};
+                          {"\"30\"", std::nullopt}};
     for (const Case& c : cases) {
         const auto parsed = parse_category_catalogue(std::string("{\"RATE\": ") + c.value + "}");
         ASSERT_TRUE(parsed.has_value()) << c.value;
         EXPECT_EQ(parsed->rate, c.rate) << c.value;
     }
+}
+
+TEST(CategoryCatalogue, AppIdWrittenAsANumberCountsAsItsText) {
+    const auto parsed = parse_category_catalogue(R"({"DENY_APPID": 1234567890,
+        "PACKAGE": [{"iOS_APPID": 987654321, "AOS_PACKAGE": 18446744073709551615, "IMG_URL": "http://x/a"},
+                    {"iOS_APPID": -12, "AOS_PACKAGE": 4.5, "IMG_URL": "http://x/b"},
+                    {"iOS_APPID": 1e3, "AOS_PACKAGE": null, "IMG_URL": "http://x/c"}]})");
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->denyAppIds, "1234567890");
+    ASSERT_EQ(parsed->packages.size(), 3u);
+    EXPECT_EQ(parsed->packages[0].iosAppId, "987654321");
+    EXPECT_EQ(parsed->packages[0].aosPackage, "18446744073709551615");
+    EXPECT_EQ(parsed->packages[1].iosAppId, "-12");
+    EXPECT_EQ(parsed->packages[1].aosPackage, "empty") << "a fraction is no id";
+    EXPECT_EQ(parsed->packages[2].iosAppId, "1000");
+    EXPECT_EQ(parsed->packages[2].aosPackage, "empty");
+
+    const std::vector<PromotedApp> apps = promoted_apps(*parsed, MorePlatform::Ios, "987654321", "KR");
+    ASSERT_EQ(apps.size(), 2u) << "the number is compared as the app's own id";
+    EXPECT_EQ(apps[0].id, "-12");
+    EXPECT_TRUE(is_app_denied(parsed->denyAppIds, "1234567890"));
 }
 
 TEST(CategoryCatalogue, OwnIdInTheDenyListIgnoresLetterCase) {

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"IdsAndIconsOfTheWrongType",
                     [](auto& t) {
                         serveCategory(t, [](Json::Value& c) {
-                            c["PACKAGE"][0]["AOS_PACKAGE"] = 12345;
+                            c["PACKAGE"][0]["AOS_PACKAGE"] = true;
                             c["PACKAGE"][1]["IMG_URL"] = Json::Value(Json::objectValue);
                             c["PACKAGE"][2]["AOS_PACKAGE"] = Json::Value(Json::arrayValue);
                         });
@@ -196,9 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](auto& t) { t.server.answer("/icon/app05.webp", status(200, enormousPng())); }, "app05.webp"}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
-TEST_F(HostileServerTest, RateOfTheWrongTypeOrOutOfRangeCountsAsMissing) {
-    const Json::Value rates[] = {Json::Value("30"), Json::Value(250),  Json::Value(-1),
-                                 Json::Value(30.5), Json::Value(true), Json::Value(Json::arrayValue)};
+TEST_F(HostileServerTest, RateOfTheWrongTypeCountsAsMissing) {
+    const Json::Value rates[] = {Json::Value("30"), Json::Value(30.5), Json::Value(true),
+                                 Json::Value(Json::arrayValue)};
     for (const Json::Value& rate : rates) {
         SCOPED_TRACE(text(rate));
         Json::Value c = category(12);

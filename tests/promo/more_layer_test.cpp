@@ -152,6 +152,32 @@ INSTANTIATE_TEST_SUITE_P(MoreLayer, MoreLayerLayout,
                              return std::string(info.param.orientation != 0 ? "Columns" : "Rows");
                          });
 
+// Every sprite under root, and how many of them show the missing-picture placeholder.
+void countPictures(eng::Node* root, int& pictures, int& placeholders) {
+    if (auto* sprite = dynamic_cast<eng::Sprite*>(root); sprite != nullptr && sprite->getTexture() != nullptr) {
+        ++pictures;
+        placeholders += sprite->getTexture()->isPlaceholder() ? 1 : 0;
+    }
+    for (eng::Node* child : root->getChildren()) {
+        countPictures(child, pictures, placeholders);
+    }
+}
+
+// The writable folder given relative to the working folder (as a relative --data-dir gives it): the pictures
+// are still read from it, not looked up among the resources.
+TEST_F(MoreLayerTest, RelativeWritableFolderShowsThePicturesNotPlaceholders) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.parent_path());
+    eng::FileSystem::get().setWritablePath(dir.filename().string());
+    openScreen(0);
+    std::filesystem::current_path(before);
+    int pictures = 0;
+    int placeholders = 0;
+    countPictures(layer, pictures, placeholders);
+    EXPECT_GE(pictures, 12 + 12 + 1) << "icons, their frames and the background";
+    EXPECT_EQ(placeholders, 0);
+}
+
 TEST_F(MoreLayerTest, EnteringHidesTheBannerAndInstalledAppsCarryTheMark) {
     openScreen(0, {appId(0), "COM.VELSTRA.GAME5"});
     EXPECT_EQ(host->callsNamed("doBannerAdOff").size(), 1u);

@@ -239,6 +239,37 @@ TEST_F(MoreManagerTest, FirstAskAtRateZeroOrWithNoFirstOfferNeverOffers) {
     EXPECT_EQ(firstOffers(*this, 5, true), 0);
 }
 
+TEST_F(MoreManagerTest, RateBeyondTheRangeCountsAsItsNearestEnd) {
+    const struct {
+        int written;
+        int rate;
+        int offers; // first asks out of 5 that offer the screen
+    } cases[] = {{250, 100, 5}, {101, 100, 5}, {-1, 0, 0}, {-40000, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        serve(category(12, c.written));
+        EXPECT_EQ(firstOffers(*this, 5), c.offers);
+        EXPECT_EQ(more().rate(), c.rate);
+    }
+}
+
+TEST_F(MoreManagerTest, AppIdsWrittenAsNumbersArePromotedAndOpenedByTheirText) {
+    Json::Value c = category(13);
+    for (int i = 0; i < 13; ++i) {
+        c["PACKAGE"][i]["iOS_APPID"] = Json::Int64(1500000000) + i;
+    }
+    c["PACKAGE"][12]["iOS_APPID"] = 1.5; // no id
+    serve(c);
+    start("KR", 0, false, MorePlatform::Ios);
+    settle();
+    ASSERT_TRUE(more().ready());
+    std::vector<std::string> expected;
+    for (int i = 0; i < 12; ++i) {
+        expected.push_back(std::to_string(1500000000 + i));
+    }
+    EXPECT_EQ(more().appIds(), expected);
+}
+
 TEST_F(MoreManagerTest, FirstAskBeforeTheCatalogueIsReadyIsSpent) {
     serve(category(12, 100));
     start();

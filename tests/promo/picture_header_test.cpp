@@ -1,4 +1,4 @@
-#include "promo/picture_header.h"
+#include "engine/picture_header.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <string>
 
 namespace {
+
+using eng::picture_header_size;
 
 std::vector<std::uint8_t> sampleBytes(const std::string& name) {
     std::ifstream in(std::string(LUMARO_SAMPLE_CATALOGUE) + "/moregame/" + name, std::ios::binary);

@@ -2,6 +2,7 @@
 
 #include "host/host_backend.h"
 #include "recording_host.h"
+#include "state/career.h"
 #include "state/game_clock.h"
 #include "state/grades.h"
 #include "state/money.h"
@@ -31,9 +32,11 @@ public:
             throw std::runtime_error("no temporary directory");
         dir_ = pattern;
         set_writable_directory(dir_ + "/");
+        reset_career();
         if (saveFiles) {
             infoRead(); // nothing to read: builds the paths the writes use
             moneyInfoRead();
+            careerRead();
         }
         host = std::make_shared<RecordingHost>();
         set_host_backend(host);

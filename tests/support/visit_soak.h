@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/career.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,6 +54,10 @@ public:
           next_(std::move(next)) {}
 
     std::function<void(Visit&)> ended = [](Visit&) {};
+    // The table's career record, checked after every step: its payouts less its stakes in the visit are the
+    // change of `userBooks` (the user's balance and the stakes not yet dealt, which the record does not count).
+    CareerTable career = CareerTable::Blackjack;
+    std::function<std::int64_t(const Visit&)> userBooks;
     // Between games: a step after which the count of ticks starts again (none when empty).
     std::function<bool(const Visit&)> waiting;
 
@@ -65,6 +71,7 @@ public:
             visit->h.open_table();
             visit->remember_money();
             ASSERT_EQ(visit->held(), visit->brought());
+            const std::int64_t careerStart = userBooks ? career_net(career) - userBooks(*visit) : 0;
             int ticksThisGame = 0;
             bool inGame = false;
             while (!visit->h.view.left && played < games) {
@@ -73,6 +80,10 @@ public:
                 const auto& t = visit->h.t();
                 ASSERT_EQ(visit->held(), visit->brought())
                     << game_ << " " << played << " state " << int(t.gameState) << " tick " << t.tick;
+                if (userBooks) {
+                    ASSERT_EQ(career_net(career) - careerStart, userBooks(*visit))
+                        << game_ << " " << played << " state " << int(t.gameState) << " tick " << t.tick;
+                }
                 ++ticksThisGame;
                 ASSERT_LT(ticksThisGame, stuckTicks_) << "stuck in state " << int(t.gameState) << " tick " << t.tick;
                 if (before >= firstOfGame_ && before <= lastOfGame_)

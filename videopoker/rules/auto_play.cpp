@@ -1,5 +1,6 @@
 #include "videopoker/rules/auto_play.h"
 
+#include "state/career.h"
 #include "state/game_clock.h"
 #include "state/grades.h"
 #include "state/money.h"
@@ -16,7 +17,8 @@ constexpr std::int64_t kStuckTicks = 3000;
 } // namespace
 
 VideoPokerAutoPlay::VideoPokerAutoPlay(std::mt19937& choices, std::int64_t money, std::int64_t clockStart)
-    : choices_(choices), clockStart_(clockStart), expected_(money) {
+    : choices_(choices), clockStart_(clockStart), expected_(money),
+      careerStart_(career_net(CareerTable::VideoPoker) - money) {
     set_writable_directory("/nonexistent/"); // no save path is ever built: nothing is written
     set_game_clock({[this] { return static_cast<std::time_t>(clockStart_ + ticks_ / 10); }, {}});
     const std::int8_t info[8] = {0, 1, 0, 0, 1, 0, 0, 0};
@@ -76,6 +78,11 @@ bool VideoPokerAutoPlay::step() {
     }
     if (saved_balance() != expected_) {
         fault_ = "chips unaccounted for";
+        return false;
+    }
+    // The stakes not yet dealt are the player's: the career record has not counted them.
+    if (career_net(CareerTable::VideoPoker) - careerStart_ != saved_balance()) {
+        fault_ = "the career record's payouts less stakes are not the balance change";
         return false;
     }
     const bool betting = m.gameState == VP_STATE_BETTING && !m.dealing;

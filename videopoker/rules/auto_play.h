@@ -42,6 +42,7 @@ private:
     std::int64_t ticks_ = 0;
     std::int64_t clockStart_;
     std::int64_t expected_;
+    std::int64_t careerStart_; // the career record's payouts less stakes, less the balance, at the start
     std::int64_t dealtBet_[kVpHands] = {};
     std::int64_t games_ = 0;
     std::int64_t ticksThisGame_ = 0;

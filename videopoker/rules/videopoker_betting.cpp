@@ -1,5 +1,6 @@
 #include "videopoker/rules/videopoker_rules.h"
 
+#include "state/career.h"
 #include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
@@ -167,6 +168,7 @@ void VideoPokerRules::deal() {
     set_touches(false);
     stakes_dealt();
     moneyInfoWrite(); // the balance after the stakes
+    career_stake(CareerTable::VideoPoker, bet_sum());
     m_.look.marqueeRunning = false;
     m_.look.payTableShown = true;
     m_.idle = kVpIdleParked;

@@ -2,12 +2,14 @@
 
 #include "cards/shuffle.h"
 #include "host/host_calls.h"
+#include "state/career.h"
 #include "state/grades.h"
 #include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
 #include "table/table_popups.h"
 #include "table/table_tick.h"
+#include "videopoker/rules/pay_table.h"
 
 void VideoPokerRules::cb_VideoPokerTimer() {
     const TickOpening opening = open_tick(m_.leaving, view_, kVpPopupClassSelect);
@@ -102,6 +104,8 @@ void VideoPokerRules::payout() {
     if (m_.paid)
         return;
     m_.paid = true;
+    if (m_.result[0] >= 0 && m_.result[0] < kPayCodeCount)
+        career_count(CareerTable::VideoPoker, m_.result[0]); // the main hand's class
     std::int64_t total = 0;
     for (std::int64_t& win : m_.win) {
         if (win > 0)
@@ -114,11 +118,13 @@ void VideoPokerRules::payout() {
     m_.look.totalBet = 0;
     if (total > 0) {
         moneyInfoWrite();
+        career_pay(CareerTable::VideoPoker, total);
         view_.showWin(total, total / 10);
     }
 }
 
 void VideoPokerRules::end_of_game() {
+    career_game_over(CareerTable::VideoPoker);
     if (ex_lMyMoney < ex_nChipInfo[view_.selectedChip()]) {
         leave_table(); // to the out-of-chips screen
         return;

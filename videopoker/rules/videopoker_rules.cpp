@@ -1,6 +1,7 @@
 #include "videopoker/rules/videopoker_rules.h"
 
 #include "host/host_calls.h"
+#include "state/career.h"
 #include "state/grades.h"
 #include "state/money.h"
 #include "state/player_state.h"
@@ -195,6 +196,7 @@ void VideoPokerRules::pre_replaceScene() {
             game_result(hand);
         payout();
     }
+    career_game_over(CareerTable::VideoPoker); // after the deal, leaving ends the game
     m_.leaving = true;
     m_.look.dealPulse = false;
     m_.look.marqueeRunning = false;

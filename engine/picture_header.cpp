@@ -1,6 +1,8 @@
-#include "promo/picture_header.h"
+#include "engine/picture_header.h"
 
 #include <cstring>
+
+namespace eng {
 
 namespace {
 
@@ -50,3 +52,5 @@ std::optional<PictureSize> picture_header_size(const std::vector<std::uint8_t>& 
     }
     return std::nullopt;
 }
+
+} // namespace eng
