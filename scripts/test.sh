@@ -12,7 +12,7 @@ core_tests=(
     blackjack_tests baccarat_tests roulette_tests videopoker_tests slot_tests bonus_rules_tests lobby_rules_tests
     time32_tests
 )
-long_runs='Soak\.|Exhaustive\.|DrawOdds\.|RouletteBall\.EveryStartEndsInTheDrawnPocket'
+long_runs='Soak\.|Exhaustive|DrawOdds\.|RouletteBall\.EveryStartEndsInTheDrawnPocket'
 case "$preset" in
     arm64 | armhf) scripts/install-deps.sh "$preset" ;;
     *) scripts/install-deps.sh ;;
