@@ -8,22 +8,17 @@
 #include "app/state_dump.h"
 #include "desktop/demo_scene.h"
 #include "desktop/desktop_host.h"
+#include "desktop/desktop_window.h"
+#include "desktop/frame_capture.h"
 #include "desktop/host_log.h"
 #include "desktop/linked_screens.h"
 #include "desktop/window_keys.h"
-#include "engine/application.h"
-#include "engine/clock.h"
+#include "embed/game_embedding.h"
 #include "engine/director.h"
 #include "engine/file_system.h"
-#include "engine/font_library.h"
 #include "engine/http_client.h"
-#include "engine/input.h"
-#include "engine/ref.h"
-#include "engine/sprite_frame.h"
-#include "engine/texture.h"
 #include "frame/coach_marks.h"
 #include "host/host_backend.h"
-#include "host/host_callbacks.h"
 #include "state/coach_setting.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
@@ -42,6 +37,8 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+constexpr float kDesignWidth = 480;
+constexpr float kDesignHeight = 800;
 constexpr int kFramesWithoutScript = 120;
 constexpr std::chrono::milliseconds kNetworkTimePerFrame{25};
 
@@ -79,14 +76,7 @@ Harness::Harness(HarnessOptions options, std::vector<ScriptCommand> script, bool
 Harness::~Harness() = default;
 
 int Harness::run() {
-    eng::FileSystem::get().setResourceRoot(options_.resourcesDir);
-    eng::FileSystem::get().setWritablePath(options_.dataDir);
     set_catalogue_address(options_.catalogue);
-    if (options_.headless || options_.clock) {
-        eng::Clock::get().useVirtualTime(options_.clock.value_or(std::time(nullptr)));
-    } else {
-        eng::Clock::get().useRealTime();
-    }
 
     // The phone stays silent when a save fails; here the player hears of it, once for each file.
     auto reported = std::make_shared<std::set<std::string>>();
@@ -108,103 +98,10 @@ int Harness::run() {
     settings.missing = options_.hostMissing;
     settings.simulateRewardedVideos = options_.hostRewards;
     host_ = std::make_shared<DesktopHost>(settings, log);
-    if (foreignHost_) {
-        set_host_backend(foreignHost_);
-    } else {
-        set_host_backend(host_);
-    }
     register_linked_screens();
 
-    AppDelegate delegate;
-    int status = kExitOk;
-    {
-        eng::RunOptions runOptions;
-        runOptions.headless = options_.headless;
-        runOptions.windowScale = options_.scale;
-        runOptions.iconFile = "icons/256/lumaro.png";
-        eng::Application app(runOptions);
-        app_ = &app;
-        if (!app.open()) {
-            std::cerr << "lumaro: cannot open " << (options_.headless ? "the offscreen surface" : "a window") << "\n";
-            status = kExitCannotRun;
-        } else {
-            const bool game = useGame(options_.start);
-            app.setDelegate({
-                [&delegate] { delegate.applicationDidFinishLaunching(); },
-                [&delegate] { delegate.applicationDidEnterBackground(); },
-                [&delegate] { delegate.applicationWillEnterForeground(); },
-                [&delegate](int w, int h) { delegate.applicationScreenSizeChanged(w, h); },
-            });
-            app.setLetterKeyHandler(window_letter_key);
-            set_coach_left_out(options_.noCoach);
-
-            if (options_.timing) {
-                eng::Director::get().setFrameProbe(&stopwatch_);
-            }
-            const double launchStart = steadySeconds();
-            if (game) {
-                app.launch();
-            } else {
-                connect_game_to_engine();
-                eng::Director::get().runWithScene(DemoLayer::scene());
-            }
-            // The flag wins over whatever the launch read back.
-            if (options_.coach) {
-                set_coach_on(true);
-            }
-            // A host of its own sends its own start callbacks.
-            if (!foreignHost_) {
-                host_->sendStartCallbacks(options_.language);
-                if (!options_.catalogue.empty()) {
-                    host_->sendMoreGamesSettings(options_.language);
-                }
-            }
-            bool running = frame();
-            const double firstFrameMs = (steadySeconds() - launchStart) * 1000;
-            launchMs_ = firstFrameMs;
-            if (options_.headless || options_.timing) {
-                std::fprintf(stderr, "[lumaro] launch to first drawn frame: %.1f ms (%s)\n", firstFrameMs,
-                             game ? "game" : "demo");
-            }
-            nextFrameDue_ = steadySeconds();
-
-            if (hasScript_) {
-                for (const ScriptCommand& command : script_) {
-                    if (!running || !runCommand(command)) {
-                        break;
-                    }
-                }
-            } else if (options_.frames || options_.headless) {
-                running = frames(options_.frames.value_or(kFramesWithoutScript));
-            } else {
-                while (running) {
-                    running = frame();
-                }
-            }
-            if (!options_.screenshot.empty()) {
-                writeScreenshot(options_.screenshot);
-            }
-            if (options_.timing) {
-                eng::Director::get().setFrameProbe(nullptr);
-            }
-            const std::size_t missing = eng::AssetLog::get().missing().size();
-            if (missing > 0 && options_.headless) {
-                std::fprintf(stderr, "[lumaro] %zu assets were missing\n", missing);
-            }
-        }
-        // The scenes go before the platform that draws and plays them.
-        eng::Director::get().reset();
-        eng::SpriteFrameCache::get().removeAll();
-        eng::TextureCache::get().removeAll();
-        eng::FontLibrary::get().closeAll();
-        eng::drainReleasePool();
-        app_ = nullptr;
-    }
-    host_set_frame_poster(nullptr);
-    host_set_bitmap_receiver(nullptr);
-    set_host_backend(nullptr);
+    const int status = play();
     set_save_failure_report(nullptr);
-
     if (status != kExitOk) {
         return status;
     }
@@ -214,22 +111,117 @@ int Harness::run() {
     return expectFailed_ ? kExitExpectFailed : kExitOk;
 }
 
+int Harness::play() {
+    // The resources are needed for the window's icon before the game starts.
+    eng::FileSystem::get().setResourceRoot(options_.resourcesDir);
+    if (!options_.headless) {
+        DesktopWindow::Settings window;
+        window.scale = options_.scale;
+        window.iconFile = "icons/256/lumaro.png";
+        window_ = DesktopWindow::open(window);
+        if (!window_) {
+            std::cerr << "lumaro: cannot open a window\n";
+            return kExitCannotRun;
+        }
+        window_->setLetterKeyHandler(window_letter_key);
+    }
+    set_coach_left_out(options_.noCoach);
+    embed::GameSetup setup;
+    setup.dataDir = options_.dataDir;
+    setup.resourceDir = options_.resourcesDir;
+    if (options_.headless || options_.clock) {
+        setup.clockStartSeconds = options_.clock.value_or(std::time(nullptr));
+    }
+    setup.widthPx = window_ ? window_->shownArea().width : options_.surfaceWidth;
+    setup.heightPx = window_ ? window_->shownArea().height : options_.surfaceHeight;
+    setup.audible = !options_.headless;
+    setup.host = foreignHost_ ? foreignHost_ : host_;
+    const bool game = useGame(options_.start);
+    if (!game) {
+        setup.firstScene = [] {
+            connect_game_to_engine();
+            eng::Director::get().runWithScene(DemoLayer::scene());
+        };
+    }
+    if (options_.timing) {
+        eng::Director::get().setFrameProbe(&stopwatch_);
+    }
+    const double launchStart = steadySeconds();
+    std::string why;
+    if (!embed::create(setup, &why)) {
+        std::cerr << "lumaro: cannot start the game: " << why << "\n";
+        window_.reset();
+        return kExitCannotRun;
+    }
+    // The flag wins over whatever the launch read back.
+    if (options_.coach) {
+        set_coach_on(true);
+    }
+    // A host of its own sends its own start callbacks.
+    if (!foreignHost_) {
+        host_->sendStartCallbacks(options_.language);
+        if (!options_.catalogue.empty()) {
+            host_->sendMoreGamesSettings(options_.language);
+        }
+    }
+    bool running = frame();
+    const double firstFrameMs = (steadySeconds() - launchStart) * 1000;
+    launchMs_ = firstFrameMs;
+    if (options_.headless || options_.timing) {
+        std::fprintf(stderr, "[lumaro] launch to first drawn frame: %.1f ms (%s)\n", firstFrameMs,
+                     game ? "game" : "demo");
+    }
+    nextFrameDue_ = steadySeconds();
+
+    if (hasScript_) {
+        for (const ScriptCommand& command : script_) {
+            if (!running || !runCommand(command)) {
+                break;
+            }
+        }
+    } else if (options_.frames || options_.headless) {
+        running = frames(options_.frames.value_or(kFramesWithoutScript));
+    } else {
+        while (running) {
+            running = frame();
+        }
+    }
+    if (!options_.screenshot.empty()) {
+        writeScreenshot(options_.screenshot);
+    }
+    if (options_.timing) {
+        eng::Director::get().setFrameProbe(nullptr);
+    }
+    const std::size_t missing = eng::AssetLog::get().missing().size();
+    if (missing > 0 && options_.headless) {
+        std::fprintf(stderr, "[lumaro] %zu assets were missing\n", missing);
+    }
+    embed::destroy();
+    window_.reset();
+    return kExitOk;
+}
+
 bool Harness::frame() {
-    if (options_.headless) {
+    bool open = true;
+    if (window_) {
+        open = window_->handleEvents();
+    } else {
         // The virtual clock runs far ahead of the real one: each frame gives the network a little real time,
         // so that a server that answers at once is as quick in frames as on a phone, and one that stalls
         // costs no more than this per frame.
         eng::HttpClient::get().waitIdle(kNetworkTimePerFrame);
     }
     host_->deliverDue();
+    pixels_.resize(std::size_t(embed::surfaceWidth()) * std::size_t(embed::surfaceHeight()) * 4);
     const double began = steadySeconds();
-    const bool running = app_->step();
+    const embed::FrameStatus status = embed::frame(pixels_.data(), pixels_.size());
     if (options_.timing) {
         const double frameMs = (steadySeconds() - began) * 1000;
         const double drawMs = stopwatch_.takeDrawSeconds() * 1000;
         timings_.add(timingLabel(), frameMs - drawMs, drawMs);
     }
-    if (!options_.headless) {
+    if (window_) {
+        window_->present(pixels_.data(), embed::surfaceWidth(), embed::surfaceHeight());
         // A window shows the frames at their real pace.
         nextFrameDue_ += kFrameSeconds;
         const double wait = nextFrameDue_ - steadySeconds();
@@ -239,7 +231,7 @@ bool Harness::frame() {
             nextFrameDue_ = steadySeconds(); // far behind: count again from now
         }
     }
-    return running && !host_->exitRequested();
+    return open && status == embed::FrameStatus::Running && !host_->exitRequested();
 }
 
 bool Harness::frames(long long count) {
@@ -251,39 +243,44 @@ bool Harness::frames(long long count) {
     return true;
 }
 
+void Harness::touch(int phase, eng::Vec2 design) {
+    // Script places are design points, origin at the bottom left; the surface's pixels start at the top left.
+    const float x = design.x * float(embed::surfaceWidth()) / kDesignWidth;
+    const float y = (kDesignHeight - design.y) * float(embed::surfaceHeight()) / kDesignHeight;
+    embed::touch(static_cast<embed::TouchPhase>(phase), 0, x, y);
+}
+
 bool Harness::runCommand(const ScriptCommand& command) {
-    eng::EventDispatcher& events = eng::Director::get().getEventDispatcher();
     switch (command.op) {
         case ScriptOp::Wait:
             return frames(std::llround(command.seconds / kFrameSeconds));
         case ScriptOp::Tap:
-            events.dispatchTouch(eng::TouchPhase::Began, command.point);
+            touch(int(embed::TouchPhase::Down), command.point);
             if (!frame()) {
                 return false;
             }
-            events.dispatchTouch(eng::TouchPhase::Ended, command.point);
+            touch(int(embed::TouchPhase::Up), command.point);
             return frame();
         case ScriptOp::TouchDown:
-            events.dispatchTouch(eng::TouchPhase::Began, command.point);
+            touch(int(embed::TouchPhase::Down), command.point);
             return frame();
         case ScriptOp::TouchMove:
-            events.dispatchTouch(eng::TouchPhase::Moved, command.point);
+            touch(int(embed::TouchPhase::Move), command.point);
             return frame();
         case ScriptOp::TouchUp:
-            events.dispatchTouch(eng::TouchPhase::Ended, command.point);
+            touch(int(embed::TouchPhase::Up), command.point);
             return frame();
         case ScriptOp::Back:
-            events.dispatchKey(eng::KeyBack, true);
-            events.dispatchKey(eng::KeyBack, false);
+            embed::backKey();
             return frame();
         case ScriptOp::Key:
             window_letter_key(command.name[0]);
             return frame();
         case ScriptOp::Background:
-            app_->enterBackground();
+            embed::pause();
             return true;
         case ScriptOp::Foreground:
-            app_->enterForeground();
+            embed::resume();
             return true;
         case ScriptOp::Host: {
             std::string why;
@@ -334,7 +331,16 @@ std::string Harness::timingLabel() {
 
 bool Harness::writeScreenshot(const std::string& path) {
     makeParentFolder(path);
-    if (!app_->savePng(path)) {
+    eng::Image frame;
+    frame.width = embed::surfaceWidth();
+    frame.height = embed::surfaceHeight();
+    frame.rgba = pixels_;
+    const std::vector<std::uint8_t> png = encode_png(frame);
+    std::FILE* f = png.empty() ? nullptr : std::fopen(path.c_str(), "wb");
+    bool ok = f != nullptr && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    ok = f != nullptr && std::fflush(f) == 0 && ok;
+    ok = f != nullptr && std::fclose(f) == 0 && ok;
+    if (!ok) {
         std::cerr << "lumaro: cannot write the screenshot " << path << "\n";
         writeFailed_ = true;
         return false;

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -82,6 +83,7 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     bool timing = false;
     bool hostRewards = false;
     std::string catalogue;
+    std::string surface;
     bool career = false;
     bool json = false;
     bool coach = false;
@@ -99,6 +101,8 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
     cli.add_option("--host-missing", hostMissing, "host methods to leave out, separated by commas");
     cli.add_option("--screenshot", screenshot, "write a PNG of the last frame");
     CLI::Option* scaleOption = cli.add_option("--scale", scale, "window scale");
+    CLI::Option* surfaceOption =
+        cli.add_option("--surface", surface, "headless: the frame's size in pixels, WxH (default 480x800)");
     cli.add_option("--start", start, "first scene: auto (the game when its title screen exists), game or demo");
     cli.add_flag("--host-rewards", hostRewards, "simulate a watched rewarded video whenever one is offered");
     cli.add_flag("--coach", coach, "start with the coach on: the best play at blackjack and video poker (H toggles)");
@@ -179,6 +183,16 @@ HarnessOptionsParse parse_harness_options(int argc, const char* const* argv, con
             return malformed("--scale must be above 0 and at most 8");
         }
         o.scale = scale;
+    }
+    if (surfaceOption->count() > 0) {
+        int w = 0, h = 0;
+        char x = 0, extra = 0;
+        if (std::sscanf(surface.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w <= 0 || h <= 0 ||
+            w > 8192 || h > 8192) {
+            return malformed("--surface must be WIDTHxHEIGHT in pixels, each 1 to 8192, not '" + surface + "'");
+        }
+        o.surfaceWidth = w;
+        o.surfaceHeight = h;
     }
     if (!catalogue.empty() && catalogue.rfind("http://", 0) != 0 && catalogue.rfind("https://", 0) != 0) {
         return malformed("--catalogue must be an http or https address, not '" + catalogue + "'");

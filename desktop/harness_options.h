@@ -22,6 +22,8 @@ struct HarnessOptions {
     std::set<std::string> hostMissing; // host methods the desktop host pretends not to have
     std::string screenshot;            // PNG of the last frame
     float scale = 0;                   // window scale, 0 = fit the screen
+    int surfaceWidth = 480;            // headless: the frame's size in pixels
+    int surfaceHeight = 800;
     StartScene start = StartScene::Automatic;
     bool timing = false;      // print the frame cost per screen, and the launch time in a window too
     bool hostRewards = false; // the desktop host plays a watched rewarded video and credits it

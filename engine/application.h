@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -7,14 +8,15 @@ namespace eng {
 
 // Options of a run of the engine.
 struct RunOptions {
-    bool headless = false;
-    float windowScale = 0; // 0 = fit the screen
-    std::string title = "Lumaro";
-    std::string appId = "lumaro"; // the window's class on X11 and application id on Wayland
-    std::string iconFile;         // a resource: the window's icon; none when empty
+    // The frame's size in pixels, the design area stretched over it.
+    int surfaceWidth = 480;
+    int surfaceHeight = 800;
+    // Sound goes to the sound card instead of the dummy device.
+    bool audible = false;
 };
 
-// The platform side: window or offscreen surface, audio device, events. Owns the frame loop.
+// The platform side: the frame drawn by our rasteriser into pixels of the surface's size (whoever hosts
+// the game shows them), the audio device and the frame loop.
 class Application {
 public:
     // Called by the loop: launch once, then around background / foreground, and on surface size changes.
@@ -30,31 +32,31 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    bool open(); // window / offscreen renderer, audio; false with a message on failure
+    bool open(); // the frame, audio; false with a message on failure
     void setDelegate(Delegate d) { delegate_ = std::move(d); }
-    // Told of every letter key (lower case 'a'..'z') pressed in the window; a held key repeats nothing.
-    void setLetterKeyHandler(std::function<void(char letter)> handler) { letterKeys_ = std::move(handler); }
     void launch(); // calls didFinishLaunching
-    // One frame: events (desktop), then Director::mainLoopStep(1/60) and present. Returns false once the
-    // director's end was asked or the window was closed.
+    // One frame: Director::mainLoopStep(1/60) while the game is in the foreground. Returns false once the
+    // director's end was asked.
     bool step();
-    // Runs frames until the end (desktop: real time pacing).
-    int run();
-    // Headless helpers used by the harness.
+    // The same, drawn into the caller's pixels (surface size, 4-byte aligned), which the engine may read
+    // back (a screen capture) until the next step; nullptr: into the application's own. In the
+    // background, or once ended, the scene is drawn as it stands (and nothing moves).
+    bool step(std::uint8_t* target);
     void enterBackground();
     void enterForeground();
     bool savePng(const std::string& path);
-    // The SDL_Window* of a desktop run; nullptr headless.
-    void* sdlWindow() const;
+    // The frame takes a new size in pixels and the delegate hears of it. False for an empty size.
+    bool resizeSurface(int width, int height);
+    // The last drawn frame at the surface's size (rows from the top, R, G, B, A); nullptr before open.
+    const std::uint8_t* framePixels();
+    int surfaceWidth() const;
+    int surfaceHeight() const;
 
 private:
-    void setWindowIcon();
-
     struct Impl;
     Impl* impl_;
     RunOptions options_;
     Delegate delegate_;
-    std::function<void(char)> letterKeys_;
 };
 
 } // namespace eng

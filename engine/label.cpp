@@ -1,5 +1,6 @@
 #include "engine/label.h"
 
+#include "engine/director.h"
 #include "engine/font_library.h"
 #include "engine/renderer.h"
 #include "engine/text_layout.h"
@@ -9,6 +10,23 @@
 #include <cmath>
 
 namespace eng {
+
+namespace {
+
+// Surface pixels per design point: text is laid out and drawn at that size so that it stays sharp on a
+// surface larger than the design. Of the two axes of an exact fit the smaller, so that no glyph column is
+// dropped when the quad is drawn.
+float textScale() {
+    const Director& director = Director::get();
+    const Size frame = director.getFrameSize();
+    const Size design = director.getDesignSize();
+    if (frame.width <= 0 || frame.height <= 0 || design.width <= 0 || design.height <= 0) {
+        return 1;
+    }
+    return std::min(frame.width / design.width, frame.height / design.height);
+}
+
+} // namespace
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size dimensions,
                             TextHAlign h, TextVAlign v) {
@@ -67,7 +85,7 @@ void Label::setDimensions(float width, float height) {
 }
 
 Size Label::getLayoutSize() {
-    if (dirty_) {
+    if (dirty_ || renderScale_ != textScale()) {
         relayout();
     }
     return getContentSize();
@@ -75,11 +93,13 @@ Size Label::getLayoutSize() {
 
 void Label::relayout() {
     dirty_ = false;
+    renderScale_ = textScale();
     if (texture_ != nullptr) {
         texture_->release();
         texture_ = nullptr;
     }
-    TextStyle style{fontFile_, fontSize_, dimensions_, hAlign_, vAlign_};
+    const float s = renderScale_;
+    TextStyle style{fontFile_, fontSize_ * s, {dimensions_.width * s, dimensions_.height * s}, hAlign_, vAlign_};
     RenderedText r = renderText(text_, style);
     if (r.fontMissing) {
         // A box of about the text's size shows where the words would be.
@@ -92,7 +112,7 @@ void Label::relayout() {
         setContentSize({w, h});
         return;
     }
-    setContentSize({float(r.width), float(r.height)});
+    setContentSize({float(r.width) / s, float(r.height) / s});
     if (r.width > 0 && r.height > 0) {
         texture_ = Texture::createFromRGBA(r.width, r.height, r.rgba.data());
         if (texture_ != nullptr) {
@@ -102,7 +122,7 @@ void Label::relayout() {
 }
 
 void Label::visit(Renderer& renderer, const Affine& parent, Color4B parentColor) {
-    if (dirty_) {
+    if (dirty_ || renderScale_ != textScale()) {
         relayout();
     }
     Node::visit(renderer, parent, parentColor);

@@ -11,7 +11,8 @@ class Texture;
 enum class TextHAlign { Left, Center, Right };
 enum class TextVAlign { Top, Center, Bottom };
 
-// A line or block of text, shaped with HarfBuzz. Anchor (0.5, 0.5). Multi-line on '\n' and, with a
+// A line or block of text, shaped with HarfBuzz, drawn at the surface's pixel size (again when the surface
+// changes size) while its content size stays in design points. Anchor (0.5, 0.5). Multi-line on '\n' and, with a
 // width set in the dimensions, wrapped at that width. Text in a script the font lacks (Korean,
 // Japanese, Chinese, Thai, Devanagari) is drawn with the fallback font for that script.
 class Label : public Node {
@@ -51,6 +52,7 @@ private:
     TextVAlign vAlign_;
     Color4B textColor_{255, 255, 255, 255};
     Texture* texture_ = nullptr;
+    float renderScale_ = 1; // surface pixels per design point the texture was drawn at
     bool dirty_ = true;
 };
 

@@ -18,60 +18,31 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(width, height, designSize));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, Size designSize) {
-    SDL_Renderer* presenter = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (presenter == nullptr) {
-        presenter = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (presenter == nullptr) {
-        std::cerr << "[render] cannot create a renderer for the window: " << SDL_GetError() << "\n";
-        return nullptr;
-    }
-    int cw = int(std::lround(designSize.width)), ch = int(std::lround(designSize.height));
-    SDL_Texture* frame = SDL_CreateTexture(presenter, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, cw, ch);
-    if (frame == nullptr) {
-        std::cerr << "[render] cannot create the window's frame: " << SDL_GetError() << "\n";
-        SDL_DestroyRenderer(presenter);
-        return nullptr;
-    }
-    SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
-    auto r = std::unique_ptr<SdlRenderer>(new SdlRenderer(cw, ch, designSize));
-    r->window_ = window;
-    r->presenter_ = presenter;
-    r->frameTexture_ = frame;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(presenter, &w, &h);
-    r->outWidth_ = w;
-    r->outHeight_ = h;
-    return r;
-}
-
 SdlRenderer::SdlRenderer(int canvasWidth, int canvasHeight, Size designSize)
-    : canvas_(canvasWidth, canvasHeight), design_(designSize), outWidth_(canvasWidth), outHeight_(canvasHeight) {}
+    : canvas_(canvasWidth, canvasHeight), design_(designSize) {}
 
 SdlRenderer::~SdlRenderer() {
     releaseFramePictures();
-    if (frameTexture_ != nullptr) {
-        SDL_DestroyTexture(frameTexture_);
-    }
-    if (presenter_ != nullptr) {
-        SDL_DestroyRenderer(presenter_);
-    }
 }
 
-void SdlRenderer::setOutputSize(int width, int height) {
-    if (width > 0 && height > 0 && window_ != nullptr) {
-        outWidth_ = width;
-        outHeight_ = height;
+bool SdlRenderer::resizeOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return false;
     }
+    releaseFramePictures();
+    canvas_ = SoftwareCanvas(width, height);
+    clips_.clear();
+    return true;
 }
 
-PixelArea SdlRenderer::shownArea() const {
-    if (window_ == nullptr) {
-        return {0, 0, outWidth_, outHeight_};
-    }
-    return letterbox(outWidth_, outHeight_, canvas_.width(), canvas_.height());
+void SdlRenderer::drawInto(std::uint8_t* rgba) {
+    canvas_.drawInto(rgba);
+}
+
+const std::uint8_t* SdlRenderer::framePixels() {
+    const std::uint8_t* pixels = canvas_.pixels();
+    releaseFramePictures();
+    return pixels;
 }
 
 void SdlRenderer::toPixels(const Vec2 corners[4], Vec2 out[4]) const {
@@ -100,16 +71,6 @@ void SdlRenderer::beginFrame(Color4B clear) {
 void SdlRenderer::endFrame() {
     canvas_.flush();
     releaseFramePictures();
-    if (presenter_ == nullptr) {
-        return;
-    }
-    SDL_UpdateTexture(frameTexture_, nullptr, canvas_.pixels(), canvas_.width() * 4);
-    SDL_SetRenderDrawColor(presenter_, 0, 0, 0, 255);
-    SDL_RenderClear(presenter_);
-    const PixelArea area = shownArea();
-    const SDL_Rect shown{area.x, area.y, area.width, area.height};
-    SDL_RenderCopy(presenter_, frameTexture_, nullptr, &shown); // the bars around it stay black
-    SDL_RenderPresent(presenter_);
 }
 
 void SdlRenderer::drawQuad(Texture* texture, const Vec2 corners[4], const Vec2 uv[4], Color4B color, bool additive) {

@@ -175,7 +175,7 @@ TexelAreas::Facts TexelAreas::facts(const PixelSource& src, int x0, int y0, int 
 
 SoftwareCanvas::SoftwareCanvas(int width, int height)
     : width_(std::max(0, width)), height_(std::max(0, height)), pixels_(std::size_t(width_) * height_, 0),
-      rowTexels_(std::size_t(width_)) {
+      target_(pixels_.data()), rowTexels_(std::size_t(width_)) {
     resetClip();
 }
 
@@ -188,7 +188,12 @@ void SoftwareCanvas::clear(Color4B c) {
 
 const std::uint8_t* SoftwareCanvas::pixels() {
     flush();
-    return reinterpret_cast<const std::uint8_t*>(pixels_.data());
+    return reinterpret_cast<const std::uint8_t*>(target_);
+}
+
+void SoftwareCanvas::drawInto(std::uint8_t* rgba) {
+    flush();
+    target_ = rgba != nullptr ? reinterpret_cast<std::uint32_t*>(rgba) : pixels_.data();
 }
 
 void SoftwareCanvas::setClip(int x, int y, int w, int h) {
@@ -243,7 +248,7 @@ void SoftwareCanvas::flush() {
     });
     if (clearPending_ && !frameHidden) {
         for (int y = 0; y < height_; ++y) {
-            std::uint32_t* row = pixels_.data() + std::size_t(y) * width_;
+            std::uint32_t* row = target_ + std::size_t(y) * width_;
             visibleParts(y, 0, width_, hiding_.data(), int(hiding_.size()),
                          [&](int a, int b) { std::fill(row + a, row + b, clearColour_); });
         }
@@ -532,7 +537,7 @@ void SoftwareCanvas::drawPicture(const Drawing& d, const PixelBox* hidden, int n
             }
             const long long fu = columnFu;
             const long long fv = roundHalfAway((v0 + span.s * vS + span.t * vT) * 65536.0);
-            std::uint32_t* row = pixels_.data() + std::size_t(span.y) * width_;
+            std::uint32_t* row = target_ + std::size_t(span.y) * width_;
             const int count = span.x1 - span.x0;
             if (fdv == 0) {
                 // An unrotated picture reads one row of texels per pixel row; unscaled, a run of them.
@@ -613,7 +618,7 @@ void SoftwareCanvas::drawPicture(const Drawing& d, const PixelBox* hidden, int n
 void SoftwareCanvas::drawFill(const Drawing& d, const PixelBox* hidden, int n) {
     const Color4B c = d.color;
     rasterise(d.corners, d.clip, [&](const Span& span) {
-        std::uint32_t* row = pixels_.data() + std::size_t(span.y) * width_;
+        std::uint32_t* row = target_ + std::size_t(span.y) * width_;
         visibleParts(span.y, span.x0, span.x1, hidden, n, [&](int a, int b) {
             if (c.a == 255) {
                 std::fill(row + a, row + b, pack(c.r, c.g, c.b, 255));

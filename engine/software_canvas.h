@@ -61,11 +61,20 @@ enum class Blend { Normal, Additive };
 class SoftwareCanvas {
 public:
     SoftwareCanvas(int width, int height);
+    // A copy would draw into the pixels of the original.
+    SoftwareCanvas(const SoftwareCanvas&) = delete;
+    SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
+    SoftwareCanvas(SoftwareCanvas&&) = default;
+    SoftwareCanvas& operator=(SoftwareCanvas&&) = default;
 
     int width() const { return width_; }
     int height() const { return height_; }
     // Rows from the top, 4 bytes a pixel in R, G, B, A order (everything drawn so far is done first).
     const std::uint8_t* pixels();
+    // Where the pixels are drawn from now on: width x height pixels of the caller's, 4-byte aligned, which
+    // stay in use until the next call; nullptr: the canvas's own. The drawings collected so far are done
+    // first, where they were meant to go.
+    void drawInto(std::uint8_t* rgba);
     // Does the drawings collected so far.
     void flush();
 
@@ -104,6 +113,7 @@ private:
     int width_;
     int height_;
     std::vector<std::uint32_t> pixels_;
+    std::uint32_t* target_;                // pixels_ or the caller's
     std::vector<std::uint32_t> rowTexels_; // the texels of one row of an unrotated, scaled picture
     PixelBox clip_{};
     std::uint32_t clearColour_ = 0;

@@ -1,10 +1,12 @@
 // The native side of the host classes: the library's load hook, the host's callbacks into the game, the
-// more-games callbacks and the entry that runs the whole program inside a Java virtual machine.
+// more-games callbacks and the entry that runs the whole program inside a Java virtual machine. The natives
+// that let a host show the game's frames are in jni_native_game.cpp.
 //   com.velstra.lumaro.LumaroActivity       the host class (kHostClassName)
 //   com.velstra.lumaro.util.MoreManager     the host's more-games class
 // Each callback hands its arguments to the game's callback dispatch (host/host_callbacks.h), which applies them
 // on the frame thread. A null array or string makes the whole callback ignored.
 
+#include "android/jni/jni_bridge.h"
 #include "android/jni/jni_env.h"
 #include "android/jni/jni_host.h"
 #include "android/jni/jni_values.h"
@@ -28,13 +30,6 @@ namespace {
 
 jclass g_hostClass = nullptr;
 std::shared_ptr<JniHost> g_host;
-
-// The game's calls go to the Java host, and callbacks made before the game's first frame wait for it on
-// the frame queue instead of racing the launch.
-void installBridge() {
-    set_host_backend(g_host);
-    host_set_frame_poster([](std::function<void()> work) { eng::Director::get().runOnFrameThread(std::move(work)); });
-}
 
 HostValue integer(long long value) {
     return HostValue(std::in_place_type<long long>, value);
@@ -94,11 +89,22 @@ int runProgram(JNIEnv* env, jobjectArray javaArgs) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "[jni] the game stopped: %s\n", e.what());
     }
-    installBridge(); // the run leaves with the desktop's defaults taken down
+    jni_install_bridge(); // the run leaves with the desktop's defaults taken down
     return status;
 }
 
 } // namespace
+
+std::shared_ptr<HostBackend> jni_host_backend() {
+    return g_host;
+}
+
+// The game's calls go to the Java host, and callbacks made before the game's first frame wait for it on
+// the frame queue instead of racing the launch.
+void jni_install_bridge() {
+    set_host_backend(g_host);
+    host_set_frame_poster([](std::function<void()> work) { eng::Director::get().runOnFrameThread(std::move(work)); });
+}
 
 extern "C" {
 
@@ -117,7 +123,7 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
         env->DeleteLocalRef(local);
     }
     g_host = std::make_shared<JniHost>(g_hostClass);
-    installBridge();
+    jni_install_bridge();
     return JNI_VERSION_1_6;
 }
 

@@ -40,7 +40,6 @@ void BM_LaunchToFirstLogoFrame(benchmark::State& state) {
     const char* env = std::getenv("LUMARO_RESOURCES");
     eng::FileSystem::get().setResourceRoot(env != nullptr ? env : LUMARO_RESOURCES_DIR);
     eng::RunOptions options;
-    options.headless = true;
     eng::Application app(options);
     if (!app.open()) {
         state.SkipWithError("no offscreen surface");

@@ -4,6 +4,7 @@
 //
 //   screens_bench [--runs N] [lumaro flags...]
 //
+// --surface WxH (a lumaro flag) plays it at a phone's size, 1080x1920 for example.
 // The lumaro flags default to --headless --script <screens.script> --clock <the script's clock line> and an
 // empty save folder of its own; any given flag comes after and wins (for example --resources DIR). With
 // several runs the frames of all runs are pooled and the launch is given as min / median.

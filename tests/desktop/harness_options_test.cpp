@@ -87,6 +87,8 @@ TEST(HarnessOptions, ReadsEveryFlag) {
                                         "S.png",
                                         "--scale",
                                         "1.5",
+                                        "--surface",
+                                        "1080x1920",
                                         "--start",
                                         "demo",
                                         "--host-rewards",
@@ -114,6 +116,8 @@ TEST(HarnessOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.hostMissing, (std::set<std::string>{"doExit", "doTitle"}));
     EXPECT_EQ(o.screenshot, "S.png");
     EXPECT_FLOAT_EQ(o.scale, 1.5f);
+    EXPECT_EQ(o.surfaceWidth, 1080);
+    EXPECT_EQ(o.surfaceHeight, 1920);
     EXPECT_EQ(o.start, StartScene::Demo);
     EXPECT_TRUE(o.hostRewards);
     EXPECT_TRUE(o.coach);
@@ -139,6 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<const char*>{"--lang", "korean"}, std::vector<const char*>{"--lang", "zh-"},
                       std::vector<const char*>{"--host-missing", "doTitle,doNothing"},
                       std::vector<const char*>{"--scale", "0"}, std::vector<const char*>{"--start", "title"},
+                      std::vector<const char*>{"--surface", "1080"}, std::vector<const char*>{"--surface", "0x800"},
+                      std::vector<const char*>{"--surface", "480x9000"},
+                      std::vector<const char*>{"--surface", "480x800x"},
+                      std::vector<const char*>{"--surface", "-480x800"},
                       std::vector<const char*>{"--catalogue", "file:///srv/moregame"},
                       std::vector<const char*>{"--catalogue", "127.0.0.1:8123"}, std::vector<const char*>{"stray"}));
 

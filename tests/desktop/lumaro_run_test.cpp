@@ -190,6 +190,12 @@ TEST_F(LumaroRun, DemonstrationWritesA480By800Screenshot) {
     EXPECT_EQ(pngSize("out.png"), std::make_pair(480, 800));
 }
 
+TEST_F(LumaroRun, TheSurfaceFlagGivesTheScreenshotsItsSize) {
+    ASSERT_EQ(run(data() + " --start demo --frames 30 --surface 720x1200 --screenshot '" + path("out.png") + "'"), 0)
+        << read("stderr.txt");
+    EXPECT_EQ(pngSize("out.png"), std::make_pair(720, 1200));
+}
+
 TEST_F(LumaroRun, MalformedScriptRunsNothing) {
     write("bad.script", "screenshot \"" + path("early.png") + "\"\nwait 1\nwait x\n");
     EXPECT_EQ(run(data() + " --start game --host-log '" + path("host.log") + "' --script '" + path("bad.script") + "'"),

@@ -252,7 +252,7 @@ class HeadlessApplication : public PlatformTest {};
 TEST_F(HeadlessApplication, StepAdvancesTheVirtualClockOneSixtiethPerFrame) {
     std::time_t start = 1700000000;
     Clock::get().useVirtualTime(start);
-    Application app(RunOptions{true, 0, "Lumaro", "lumaro", ""});
+    Application app(RunOptions{});
     ASSERT_TRUE(app.open());
     int launched = 0;
     app.setDelegate({[&launched] { ++launched; }, {}, {}, {}});
@@ -271,7 +271,7 @@ TEST_F(HeadlessApplication, StepAdvancesTheVirtualClockOneSixtiethPerFrame) {
 }
 
 TEST_F(HeadlessApplication, StepEndsOnceTheDirectorIsAskedToEnd) {
-    Application app(RunOptions{true, 0, "Lumaro", "lumaro", ""});
+    Application app(RunOptions{});
     ASSERT_TRUE(app.open());
     Director::get().runWithScene(Scene::create());
     EXPECT_TRUE(app.step());
@@ -281,7 +281,7 @@ TEST_F(HeadlessApplication, StepEndsOnceTheDirectorIsAskedToEnd) {
 
 TEST_F(HeadlessApplication, SavePngWritesTheLastFrameAtDesignSize) {
     writePng(dir_.file("red.png"), 20, 20, solid(Red));
-    Application app(RunOptions{true, 0, "Lumaro", "lumaro", ""});
+    Application app(RunOptions{});
     ASSERT_TRUE(app.open());
     Scene* scene = Scene::create();
     Sprite* s = Sprite::create("red.png");
@@ -304,7 +304,7 @@ TEST_F(HeadlessApplication, SavePngWritesTheLastFrameAtDesignSize) {
 }
 
 TEST_F(HeadlessApplication, BackgroundAndForegroundReachTheDelegateOncePerChange) {
-    Application app(RunOptions{true, 0, "Lumaro", "lumaro", ""});
+    Application app(RunOptions{});
     ASSERT_TRUE(app.open());
     int back = 0, front = 0;
     app.setDelegate({{}, [&back] { ++back; }, [&front] { ++front; }, {}});
@@ -314,179 +314,4 @@ TEST_F(HeadlessApplication, BackgroundAndForegroundReachTheDelegateOncePerChange
     app.enterForeground();
     EXPECT_EQ(back, 1);
     EXPECT_EQ(front, 1);
-}
-
-// --- a window (SDL's offscreen video driver stands in for a display) -----------------------------------------
-
-namespace {
-
-class WindowApplication : public PlatformTest {
-protected:
-    void SetUp() override {
-        PlatformTest::SetUp();
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        // No GL driver at all: software drawing and the driver's own framebuffer.
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    }
-    static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-    static SDL_Event mouse(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x, e.motion.y = y, e.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            e.button.x = x, e.button.y = y, e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        }
-        return e;
-    }
-};
-
-} // namespace
-
-TEST_F(WindowApplication, MouseIsTheFingerInDesignPointsAndEscapeIsTheBackKey) {
-    Application app(RunOptions{false, 0.5f, "Lumaro", "lumaro", ""});
-    if (!app.open()) {
-        GTEST_SKIP() << "no offscreen video driver here";
-    }
-    EXPECT_EQ(Director::get().getFrameSize(), Size(240, 400));
-    Director::get().runWithScene(Scene::create());
-    std::vector<std::pair<TouchPhase, Vec2>> touches;
-    auto listener = std::make_shared<TouchListener>();
-    listener->onBegan = [&touches](const Touch& t) {
-        touches.push_back({TouchPhase::Began, t.location});
-        return true;
-    };
-    listener->onMoved = [&touches](const Touch& t) { touches.push_back({TouchPhase::Moved, t.location}); };
-    listener->onEnded = [&touches](const Touch& t) { touches.push_back({TouchPhase::Ended, t.location}); };
-    Director::get().getEventDispatcher().addTouchListener(listener, nullptr, 1);
-    std::vector<std::pair<int, bool>> keys;
-    auto keyListener = std::make_shared<KeyListener>();
-    keyListener->onKeyPressed = [&keys](int code) { keys.push_back({code, true}); };
-    keyListener->onKeyReleased = [&keys](int code) { keys.push_back({code, false}); };
-    Director::get().getEventDispatcher().addKeyListener(keyListener, nullptr);
-
-    push(mouse(SDL_MOUSEBUTTONDOWN, 120, 200)); // the middle of a 240 x 400 window
-    push(mouse(SDL_MOUSEMOTION, 60, 300));
-    push(mouse(SDL_MOUSEBUTTONUP, 60, 300));
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.keysym.sym = SDLK_ESCAPE;
-    push(key);
-    key.type = SDL_KEYUP;
-    push(key);
-    ASSERT_TRUE(app.step());
-
-    ASSERT_EQ(touches.size(), 3u);
-    EXPECT_EQ(touches[0].first, TouchPhase::Began);
-    EXPECT_NEAR(touches[0].second.x, 240, 2);
-    EXPECT_NEAR(touches[0].second.y, 400, 2);
-    EXPECT_EQ(touches[1].first, TouchPhase::Moved);
-    EXPECT_NEAR(touches[2].second.x, 120, 2);
-    EXPECT_NEAR(touches[2].second.y, 200, 2);
-    EXPECT_EQ(keys, (std::vector<std::pair<int, bool>>{{KeyBack, true}, {KeyBack, false}}));
-}
-
-TEST_F(WindowApplication, LetterKeysReachTheDelegateOncePerPress) {
-    Application app(RunOptions{false, 0.5f, "Lumaro", "lumaro", ""});
-    if (!app.open()) {
-        GTEST_SKIP() << "no offscreen video driver here";
-    }
-    Director::get().runWithScene(Scene::create());
-    std::string letters;
-    app.setLetterKeyHandler([&letters](char letter) { letters += letter; });
-    SDL_Event key{};
-    for (const SDL_Keycode code : {SDLK_h, SDLK_s, SDLK_1, SDLK_ESCAPE}) {
-        key.key.keysym.sym = code;
-        key.key.repeat = 0;
-        key.type = SDL_KEYDOWN;
-        push(key);
-        key.key.repeat = 1; // held down
-        push(key);
-        key.type = SDL_KEYUP;
-        key.key.repeat = 0;
-        push(key);
-    }
-    ASSERT_TRUE(app.step());
-    EXPECT_EQ(letters, "hs");
-}
-
-TEST_F(WindowApplication, TheWindowCarriesTheProgramsNameIdAndIcon) {
-    writePng(dir_.file("icons/app.png"), 32, 32, solid(Red));
-    ::testing::internal::CaptureStderr();
-    Application app(RunOptions{false, 0.5f, "Lumaro", "lumaro", "icons/app.png"});
-    const bool opened = app.open();
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    if (!opened) {
-        GTEST_SKIP() << "no offscreen video driver here";
-    }
-    auto* window = static_cast<SDL_Window*>(app.sdlWindow());
-    ASSERT_NE(window, nullptr);
-    EXPECT_STREQ(SDL_GetWindowTitle(window), "Lumaro");
-    EXPECT_STREQ(SDL_GetHint(SDL_HINT_APP_NAME), "Lumaro");
-    EXPECT_STREQ(SDL_GetHint("SDL_VIDEO_X11_WMCLASS"), "lumaro");
-    EXPECT_STREQ(SDL_GetHint("SDL_VIDEO_WAYLAND_WMCLASS"), "lumaro");
-    EXPECT_EQ(said.find("window icon"), std::string::npos) << said;
-}
-
-TEST_F(WindowApplication, AMissingIconIsReportedAndTheWindowOpensAllTheSame) {
-    ::testing::internal::CaptureStderr();
-    Application app(RunOptions{false, 0.5f, "Lumaro", "lumaro", "icons/none.png"});
-    const bool opened = app.open();
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    if (!opened && said.find("cannot open a window") != std::string::npos) {
-        GTEST_SKIP() << "no offscreen video driver here";
-    }
-    EXPECT_TRUE(opened);
-    EXPECT_NE(said.find("[app] no window icon icons/none.png"), std::string::npos) << said;
-}
-
-TEST_F(WindowApplication, QuitEventEndsTheLoop) {
-    Application app(RunOptions{false, 0.5f, "Lumaro", "lumaro", ""});
-    if (!app.open()) {
-        GTEST_SKIP() << "no offscreen video driver here";
-    }
-    Director::get().runWithScene(Scene::create());
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    push(quit);
-    EXPECT_FALSE(app.step());
-}
-
-TEST_F(WindowApplication, AResizedWindowShowsTheFrameLetterboxedAndTheMouseMeetsItThere) {
-    Application app(RunOptions{false, 0.5f, "Lumaro", "lumaro", ""});
-    if (!app.open()) {
-        GTEST_SKIP() << "no offscreen video driver here";
-    }
-    std::vector<std::pair<int, int>> sizes;
-    app.setDelegate({{}, {}, {}, [&sizes](int w, int h) { sizes.push_back({w, h}); }});
-    Director::get().runWithScene(Scene::create());
-    std::vector<Vec2> touches;
-    auto listener = std::make_shared<TouchListener>();
-    listener->onBegan = [&touches](const Touch& t) {
-        touches.push_back(t.location);
-        return true;
-    };
-    Director::get().getEventDispatcher().addTouchListener(listener, nullptr, 1);
-    auto* window = static_cast<SDL_Window*>(app.sdlWindow());
-    ASSERT_NE(window, nullptr);
-    // A wide window: the 480 x 800 shape at full height, 360 x 600, with bars of 220 left and right.
-    SDL_SetWindowSize(window, 800, 600);
-    ASSERT_TRUE(app.step());
-    ASSERT_FALSE(sizes.empty());
-    EXPECT_EQ(sizes.back(), std::make_pair(360, 600));
-    EXPECT_EQ(Director::get().getFrameSize(), Size(360, 600));
-
-    push(mouse(SDL_MOUSEBUTTONDOWN, 400, 300)); // the middle of the window is the middle of the design
-    push(mouse(SDL_MOUSEBUTTONUP, 400, 300));
-    push(mouse(SDL_MOUSEBUTTONDOWN, 221, 599)); // the bottom left corner of the shown frame
-    push(mouse(SDL_MOUSEBUTTONUP, 221, 599));
-    ASSERT_TRUE(app.step());
-    ASSERT_EQ(touches.size(), 2u);
-    EXPECT_NEAR(touches[0].x, 240, 2);
-    EXPECT_NEAR(touches[0].y, 400, 2);
-    EXPECT_NEAR(touches[1].x, 0, 2);
-    EXPECT_NEAR(touches[1].y, 0, 2);
 }

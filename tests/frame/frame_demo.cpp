@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    eng::Application app(eng::RunOptions{true, 0, "Lumaro", "lumaro", ""});
+    eng::Application app(eng::RunOptions{});
     if (!app.open())
         return 1;
     eng::FileSystem::get().setResourceRoot(resources);

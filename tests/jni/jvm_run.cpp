@@ -12,14 +12,12 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string readFile(const fs::path& path) {
+std::string read_whole_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string quoted(const std::string& text) {
+std::string shell_quoted(const std::string& text) {
     std::string out = "'";
     for (char c : text) {
         out += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -27,26 +25,22 @@ std::string quoted(const std::string& text) {
     return out + "'";
 }
 
-bool parseJson(const std::string& text, Json::Value& value) {
+bool parse_json(const std::string& text, Json::Value& value) {
     Json::CharReaderBuilder builder;
     std::string errors;
     std::istringstream in(text);
     return Json::parseFromStream(builder, in, &value, &errors);
 }
 
-// A sanitized library runs in the virtual machine with its runtime loaded first; the virtual machine's own
-// signals and its memory at exit are its business.
-std::string environment() {
+std::string jvm_environment() {
     const std::string preload = LUMARO_JVM_PRELOAD;
     if (preload.empty()) {
         return "";
     }
-    return "env LD_PRELOAD=" + quoted(preload) +
+    return "env LD_PRELOAD=" + shell_quoted(preload) +
            " ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:use_sigaltstack=0"
            " UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ";
 }
-
-} // namespace
 
 std::vector<Json::Value> JvmOutcome::calls(const std::string& name) const {
     std::vector<Json::Value> out;
@@ -77,17 +71,21 @@ std::vector<std::string> JvmOutcome::names() const {
 }
 
 std::vector<std::string> JvmOutcome::jniComplaints() const {
-    std::vector<std::string> out;
-    for (const std::string* text : {&this->out, &err}) {
-        std::istringstream lines(*text);
-        for (std::string line; std::getline(lines, line);) {
+    return jni_complaints(out, err);
+}
+
+std::vector<std::string> jni_complaints(const std::string& out, const std::string& err) {
+    std::vector<std::string> lines;
+    for (const std::string* text : {&out, &err}) {
+        std::istringstream in(*text);
+        for (std::string line; std::getline(in, line);) {
             if (line.find("WARNING") != std::string::npos || line.find("FATAL ERROR") != std::string::npos ||
                 line.find("JNI") != std::string::npos) {
-                out.push_back(line);
+                lines.push_back(line);
             }
         }
     }
-    return out;
+    return lines;
 }
 
 JvmSandbox::JvmSandbox() {
@@ -113,31 +111,31 @@ JvmOutcome JvmSandbox::run(const std::string& script, const JvmSetup& setup) {
     const fs::path errFile = folder_ / ("run" + tag + ".err");
     std::ofstream(scriptFile, std::ios::binary) << script;
 
-    std::string command =
-        "cd " + quoted(folder_.string()) + " && " + environment() + "timeout 120 " + quoted(LUMARO_JAVA) +
-        " -Xcheck:jni -Djava.awt.headless=true -Djava.library.path=" + quoted(LUMARO_JNI_LIBRARY_DIR) +
-        " -Dlumaro.record=" + quoted(recordFile.string());
+    std::string command = "cd " + shell_quoted(folder_.string()) + " && " + jvm_environment() + "timeout 120 " +
+                          shell_quoted(LUMARO_JAVA) + " -Xcheck:jni -Djava.awt.headless=true -Djava.library.path=" +
+                          shell_quoted(LUMARO_JNI_LIBRARY_DIR) +
+                          " -Dlumaro.record=" + shell_quoted(recordFile.string());
     for (const std::string& property : setup.properties) {
-        command += " " + quoted("-D" + property);
+        command += " " + shell_quoted("-D" + property);
     }
-    command += " -cp " + quoted(setup.jar) + " com.velstra.lumaro.HostTestMain --data-dir data --resources " +
-               quoted(LUMARO_RESOURCES_DIR) + " --script " + quoted(scriptFile.string());
+    command += " -cp " + shell_quoted(setup.jar) + " com.velstra.lumaro.HostTestMain --data-dir data --resources " +
+               shell_quoted(LUMARO_RESOURCES_DIR) + " --script " + shell_quoted(scriptFile.string());
     for (const std::string& flag : setup.flags) {
-        command += " " + quoted(flag);
+        command += " " + shell_quoted(flag);
     }
-    command += " > " + quoted(outFile.string()) + " 2> " + quoted(errFile.string());
+    command += " > " + shell_quoted(outFile.string()) + " 2> " + shell_quoted(errFile.string());
 
     JvmOutcome outcome;
     const int raw = std::system(command.c_str());
     if (raw != -1 && WIFEXITED(raw) && WEXITSTATUS(raw) != 124) {
         outcome.status = WEXITSTATUS(raw);
     }
-    outcome.out = readFile(outFile);
-    outcome.err = readFile(errFile);
-    std::istringstream lines(readFile(recordFile));
+    outcome.out = read_whole_file(outFile);
+    outcome.err = read_whole_file(errFile);
+    std::istringstream lines(read_whole_file(recordFile));
     for (std::string line; std::getline(lines, line);) {
         Json::Value value;
-        if (!parseJson(line, value)) {
+        if (!parse_json(line, value)) {
             ADD_FAILURE() << "a record line is not JSON: " << line;
             continue;
         }
@@ -152,13 +150,13 @@ void JvmSandbox::writeSave(const std::string& file, const std::vector<std::uint8
 }
 
 std::vector<std::uint8_t> JvmSandbox::saveBytes(const std::string& file) const {
-    const std::string bytes = readFile(folder_ / "data" / file);
+    const std::string bytes = read_whole_file(folder_ / "data" / file);
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 Json::Value JvmSandbox::json(const std::string& file) const {
     Json::Value value;
-    if (!parseJson(readFile(folder_ / file), value)) {
+    if (!parse_json(read_whole_file(folder_ / file), value)) {
         ADD_FAILURE() << "no JSON in " << file;
         return Json::Value();
     }

@@ -59,3 +59,14 @@ std::vector<std::uint8_t> money_file(long long balance);
 
 // The integer arguments of a recorded call.
 std::vector<long long> integer_args(const Json::Value& call);
+
+// What the runs of a Java virtual machine share with other tests that start one.
+std::string read_whole_file(const std::filesystem::path& path);
+// The text as one word of a shell command.
+std::string shell_quoted(const std::string& text);
+bool parse_json(const std::string& text, Json::Value& value);
+// The lines of a virtual machine's output where its JNI checks complained (warnings, fatal errors).
+std::vector<std::string> jni_complaints(const std::string& out, const std::string& err);
+// What goes before the java command: with a sanitized library, `env` with the sanitizer's runtime preloaded
+// (the virtual machine's own signals and its memory at exit are its business); else nothing.
+std::string jvm_environment();
