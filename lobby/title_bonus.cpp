@@ -29,6 +29,10 @@ std::string title_countdown_text(std::int64_t remaining) {
 }
 
 TitleBonusCheck title_bonus_status(std::int64_t now) {
+    // A reading before 1970 is a clock that failed (a 32-bit time after January 2038): the stamp is kept as
+    // it is and the bonus waits.
+    if (now < 0)
+        return {TitleBonusState::Waiting, kTitleBonusWaitSeconds};
     // Stored as now, a stamp from the future runs out ten minutes from now instead of never.
     if (time_info_stamp() > now)
         title_bonus_take(now);

@@ -85,6 +85,21 @@ TEST_F(TitleBonusFile, AStampInTheFutureBecomesNowAndRunsOut) {
     }
 }
 
+// A clock that fails (time() past January 2038 with a 32-bit time_t) reads before 1970: the stamp stays as it
+// was rather than becoming that reading, and the bonus waits.
+TEST_F(TitleBonusFile, AFailedClockReadingKeepsTheStampAndWaits) {
+    title_bonus_take(kNow);
+    restart();
+    for (std::int64_t reading : {std::int64_t{-1}, std::int64_t{INT32_MIN}}) {
+        SCOPED_TRACE(reading);
+        const TitleBonusCheck check = title_bonus_status(reading);
+        EXPECT_EQ(check.state, TitleBonusState::Waiting);
+        EXPECT_EQ(time_info_stamp(), kNow);
+        EXPECT_EQ(savedInt64("lumaroTime.dat", 4), kNow);
+    }
+    EXPECT_EQ(title_bonus_status(kNow + 600).state, TitleBonusState::Expired);
+}
+
 TEST_F(TitleBonusFile, TakingKeepsTheDailyBonusDate) {
     std::memcpy(ex_cTimeInfo, "0315", 4);
     title_bonus_take(kNow);

@@ -57,10 +57,11 @@ TEST_P(ClockAfter2038, KeepsTheBonusDateTheStampAndTheGrade) {
     EXPECT_GE(local.tm_mday, 1);
     EXPECT_LE(local.tm_mday, 31);
 
-    // The stamp now lies "in the future": the bonus waits instead of being given again, and nothing is cleared.
+    // The reading is no time: the bonus waits instead of being given again, and the stamp is neither cleared
+    // nor replaced by the failed reading.
     const TitleBonusCheck check = title_bonus_status(game_time());
     EXPECT_EQ(check.state, TitleBonusState::Waiting);
-    EXPECT_GT(check.remaining, kTitleBonusWaitSeconds);
+    EXPECT_EQ(check.remaining, kTitleBonusWaitSeconds);
 
     // What the next start reads back: the date and the 64-bit stamp as they were, the grade unchanged.
     reset_player_state();
