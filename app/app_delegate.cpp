@@ -6,8 +6,10 @@
 #include "app/sound.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/file_system.h"
 #include "engine/sprite_frame.h"
 #include "host/host_calls.h"
+#include "host/host_credits.h"
 #include "state/career.h"
 #include "state/game_clock.h"
 #include "state/player_state.h"
@@ -35,6 +37,7 @@ void at_application_end(std::function<void()> work) {
 
 AppDelegate::~AppDelegate() {
     if (m_bLaunched) {
+        host_credits_finish(); // the last chance for a credit not yet applied and a save the disk refused
         eng::SpriteFrameCache::get().removeSpriteFramesFromFile(kChipSheet);
     }
     std::vector<std::function<void()>> work = std::move(endWork());
@@ -56,6 +59,9 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     eng::SpriteFrameCache::get().addSpriteFramesWithFile(kChipSheet);
     preloadAllEffect();
+
+    // Catalogue pictures a killed process was still writing would otherwise stay for good.
+    eng::FileSystem::removeInterruptedWrites(eng::FileSystem::get().getWritablePath());
 
     // A save file that cannot be read is created from the built-in values.
     if (!infoRead()) {
@@ -83,9 +89,12 @@ void AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() {
     eng::Director::get().stopAnimation();
     eng::Audio::get().pauseBackgroundMusic();
+    // The process may end in the background without another frame: what is owed is applied and saved now.
+    host_credits_enter_background();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
+    host_credits_enter_foreground();
     ex_bCall = 1;
     eng::Director::get().startAnimation();
     eng::Audio::get().resumeBackgroundMusic();

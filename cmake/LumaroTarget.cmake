@@ -32,10 +32,18 @@ function(lumaro_library target)
     endif()
 endfunction()
 
-# A GoogleTest program registered with CTest.
+# A GoogleTest program registered with CTest; its tests carry the program's name as their label, so that
+# `ctest -L` runs the suites of chosen programs (scripts/test.sh ... core).
 function(lumaro_test target)
     add_executable(${target} ${ARGN})
     lumaro_target(${target})
     target_link_libraries(${target} PRIVATE GTest::gtest_main GTest::gmock)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LUMARO_RESOURCES=${LUMARO_RESOURCES_DIR}")
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "LUMARO_RESOURCES=${LUMARO_RESOURCES_DIR}" LABELS ${target})
+endfunction()
+
+# A test that starts programs of this build: in a build for another processor it starts them through the
+# emulator (tests/support/built_program.h).
+function(lumaro_runs_programs target)
+    target_compile_definitions(${target} PRIVATE LUMARO_EMULATOR="${CMAKE_CROSSCOMPILING_EMULATOR}")
 endfunction()

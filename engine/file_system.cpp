@@ -149,6 +149,37 @@ bool FileSystem::writeFile(const std::string& path, const std::vector<std::uint8
     return false;
 }
 
+namespace {
+
+bool allDigits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// "<name>.tmp.<digits>.<digits>", the name writeFile gives its temporary.
+bool isWriteTemporary(const std::string& name) {
+    const std::size_t tmp = name.rfind(".tmp.");
+    if (tmp == std::string::npos || tmp == 0)
+        return false;
+    const std::string rest = name.substr(tmp + 5);
+    const std::size_t dot = rest.find('.');
+    return dot != std::string::npos && allDigits(rest.substr(0, dot)) && allDigits(rest.substr(dot + 1));
+}
+
+} // namespace
+
+int FileSystem::removeInterruptedWrites(const std::string& dir) {
+    int removed = 0;
+    std::error_code error;
+    fs::directory_iterator it(dir.empty() ? "." : dir, error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        std::error_code ignored;
+        if (isWriteTemporary(it->path().filename().string()) && it->is_regular_file(ignored) &&
+            !it->is_symlink(ignored) && fs::remove(it->path(), ignored))
+            ++removed;
+    }
+    return removed;
+}
+
 std::optional<std::vector<std::uint8_t>> FileSystem::readResource(const std::string& name) const {
     std::string full = fullPathForResource(name);
     if (full.empty()) {

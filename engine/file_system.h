@@ -24,8 +24,12 @@ public:
 
     static std::optional<std::vector<std::uint8_t>> readFile(const std::string& path);
     static std::optional<std::string> readText(const std::string& path);
-    // Written whole through a temporary file in the same directory and renamed over the old one.
+    // Written whole through a temporary file in the same directory ("<path>.tmp.<pid>.<n>") and renamed over
+    // the old one.
     static bool writeFile(const std::string& path, const std::vector<std::uint8_t>& data);
+    // Removes the temporary files of writeFile that a killed process left in `dir` (regular files only); the
+    // count removed. For a launch, before anything is written there.
+    static int removeInterruptedWrites(const std::string& dir);
     std::optional<std::vector<std::uint8_t>> readResource(const std::string& name) const;
 };
 

@@ -208,9 +208,7 @@ void CasinoBaseLayer::buildOptionPopup() {
     addChild(m_optionMenu, 52);
 
     if (ex_szUuid[0] != '\0') {
-        const char* tail = ex_szUuid + kUuidShownOffset;
-        const std::string shown(tail, strnlen(tail, sizeof ex_szUuid - kUuidShownOffset));
-        m_userIdLabel = eng::Label::createWithTTF("User Id: " + shown, "fonts/arial.ttf", 20);
+        m_userIdLabel = eng::Label::createWithTTF("User Id: " + uuid_shown_part(), "fonts/arial.ttf", 20);
         m_userIdLabel->setPosition(cx() + 30, cy() - 160 + shift);
         m_userIdLabel->setVisible(false);
         addChild(m_userIdLabel, 53);

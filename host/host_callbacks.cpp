@@ -1,12 +1,11 @@
 #include "host/host_callbacks.h"
 
 #include "host/charge_prices.h"
+#include "host/host_credits.h"
 #include "host/languages.h"
 #include "host/messages.h"
 #include "state/coach_setting.h"
-#include "state/money.h"
 #include "state/player_state.h"
-#include "state/save_files.h"
 
 #include <algorithm>
 #include <mutex>
@@ -34,17 +33,23 @@ void onFrameThread(std::function<void()> effect) {
     }
 }
 
-// A credit past the top of the balance stops there; a revoked purchase (a negative amount) stops at zero.
-void creditBalance(long long chips) {
-    change_money(chips);
-    moneyInfoWrite();
+void credit(HostCredit kind, int chips) {
+    std::function<void(std::function<void()>)> post;
+    {
+        std::lock_guard<std::mutex> lock(g_hooksLock);
+        post = g_framePoster;
+    }
+    host_credit(kind, chips, post);
 }
 
 } // namespace
 
 void host_set_frame_poster(std::function<void(std::function<void()>)> post) {
-    std::lock_guard<std::mutex> lock(g_hooksLock);
-    g_framePoster = std::move(post);
+    {
+        std::lock_guard<std::mutex> lock(g_hooksLock);
+        g_framePoster = std::move(post);
+    }
+    host_credits_enter_foreground(); // a new frame loop starts in the foreground
 }
 
 void host_set_bitmap_receiver(std::function<void(std::vector<std::uint8_t>)> receive) {
@@ -86,28 +91,15 @@ void setGooPlayMessage(int kind, int value) {
 }
 
 void setCharge(int chips) {
-    onFrameThread([chips] {
-        ex_cCharge = 1;
-        creditBalance(chips);
-    });
+    credit(HostCredit::Charge, chips);
 }
 
 void setReward(int chips) {
-    onFrameThread([chips] {
-        ex_nRewardMoney = chips;
-        if (chips > 0) {
-            creditBalance(chips);
-        }
-    });
+    credit(HostCredit::Reward, chips);
 }
 
 void setRewardAd(int chips) {
-    onFrameThread([chips] {
-        ex_nRewardAdMoney = chips;
-        if (chips > 0) {
-            creditBalance(chips);
-        }
-    });
+    credit(HostCredit::RewardAd, chips);
 }
 
 void setPushFlag(int flag) {

@@ -9,11 +9,14 @@
 #include "host/host_backend.h"
 
 // The host's calls into the game. They may arrive on any host thread. Each one that changes the player state is
-// carried over to the frame thread through the frame poster and applied there between two frames; the message
-// queue is thread-safe and is touched at once. With no poster set (unit tests) every effect applies at once.
+// carried over to the frame thread through the frame poster and applied there between two frames, except the
+// credits of chips while the game is in the background, which are applied at once (host/host_credits.h); the
+// message queue is thread-safe and is touched at once. With no poster set (unit tests) every effect applies at
+// once.
 // Byte arrays and strings arrive as std::string (any bytes, zeros included).
 
-// The app plugs in the engine's frame-thread queue (Director::runOnFrameThread).
+// The app plugs in the engine's frame-thread queue (Director::runOnFrameThread); its frames start in the
+// foreground.
 void host_set_frame_poster(std::function<void(std::function<void()>)> post);
 
 // Where a captured screen picture goes (the screen-capture manager of the app): called on the frame thread with

@@ -51,7 +51,7 @@ void LobbyBaseLayer::popupbtn_touched(int tag) {
             break;
         case kTagCustomerService:
             popup_disable();
-            doReward(std::string(ex_szUuid + kUuidShownOffset));
+            doReward(uuid_shown_part());
             break;
         default:
             break;

@@ -11,13 +11,13 @@ inline constexpr std::int64_t kTitleBonusWaitSeconds = 600;
 
 enum class TitleBonusState {
     Ready,   // no stamp: the bonus can be taken
-    Waiting, // taken less than ten minutes ago (or the stamp lies in the future: the clock was set back)
+    Waiting, // taken less than ten minutes ago; a stamp later than now counts as now
     Expired, // the wait is over: the stamp is to be cleared
 };
 
 struct TitleBonusCheck {
     TitleBonusState state = TitleBonusState::Ready;
-    std::int64_t remaining = 0; // seconds left while waiting; more than 600 for a stamp in the future
+    std::int64_t remaining = 0; // seconds left while waiting, 1 to 600
 };
 
 TitleBonusCheck check_title_bonus(std::int64_t stamp, std::int64_t now);
@@ -25,7 +25,8 @@ TitleBonusCheck check_title_bonus(std::int64_t stamp, std::int64_t now);
 // "%.2d:%.2d" of the minutes and seconds left.
 std::string title_countdown_text(std::int64_t remaining);
 
-// The stamp in ex_cTimeInfo checked against now. An expired stamp is cleared and "lumaroTime.dat" written.
+// The stamp in ex_cTimeInfo checked against now. An expired stamp is cleared, and one later than now becomes
+// now; either way "lumaroTime.dat" is written.
 TitleBonusCheck title_bonus_status(std::int64_t now);
 // The bonus is taken: the stamp becomes now and "lumaroTime.dat" is written.
 void title_bonus_take(std::int64_t now);

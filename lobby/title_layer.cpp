@@ -115,8 +115,8 @@ bool TitleLayer::initTitle() {
     buildSlidePanel();
     ex_cInfo[kInfoTitleSeen] = 1;
 
-    m_lBonusStamp = time_info_stamp();
     const TitleBonusCheck bonus = title_bonus_status(game_time());
+    m_lBonusStamp = time_info_stamp();
     if (bonus.state == TitleBonusState::Waiting) {
         showBonusWaiting(bonus.remaining);
     } else {

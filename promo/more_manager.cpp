@@ -136,7 +136,7 @@ void MoreManager::setMoreJson(const std::string& text) {
     for (int slot = 1; slot < kMorePictureCount; ++slot) {
         m_pictures[slot].address = catalogue->pictures[slot - 1];
     }
-    for (char slot = 0; slot < kMorePictureCount; ++slot) {
+    for (signed char slot = 0; slot < kMorePictureCount; ++slot) {
         setEtcProc(slot);
     }
     // The whole list is known before the first icon counts, so the check never sees a part of it.
@@ -159,7 +159,7 @@ std::vector<std::string> MoreManager::parse(const std::string& text, char separa
     return split_catalogue_list(text, separator);
 }
 
-void MoreManager::setEtcProc(char slot) {
+void MoreManager::setEtcProc(signed char slot) {
     if (slot < 0 || slot >= kMorePictureCount) {
         return;
     }

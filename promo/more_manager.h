@@ -56,7 +56,7 @@ public:
     // Splits a text at a separator.
     static std::vector<std::string> parse(const std::string& text, char separator);
     // Gets one screen picture (slot 0..5): from the writable folder when it is there, else from the server.
-    void setEtcProc(char slot);
+    void setEtcProc(signed char slot);
     // Once every picture and icon is on disk (and there are at least 12 apps), each must load as a picture; the
     // first that does not is deleted and its slot emptied. When all load, installed apps are marked and the
     // catalogue is ready.

@@ -42,6 +42,9 @@ if [ "$compile" = 1 ]; then
 fi
 build=$(cd "$build" && pwd)
 game="$build/bin/lumaro"
+# A build for another processor runs its programs through the emulator it was configured with.
+emulator=()
+read -r -a emulator < <(sed -n 's/^LUMARO_EMULATOR:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null) || true
 out="$build/more-games"
 rm -rf "$out"
 mkdir -p "$out"
@@ -59,7 +62,7 @@ trap stop_servers EXIT
 serve() {
     local name="$1"
     shift
-    "$build/bin/lumaro-serve" "$@" >"$out/$name-server.txt" 2>"$out/$name-server.log" &
+    "${emulator[@]}" "$build/bin/lumaro-serve" "$@" >"$out/$name-server.txt" 2>"$out/$name-server.log" &
     servers+=($!)
     for _ in $(seq 1 100); do
         base=$(head -n 1 "$out/$name-server.txt" 2>/dev/null || true)
@@ -81,7 +84,7 @@ run() {
     local name="$1" data="$2" script="$3"
     shift 3
     printf '%s\n' "$script" >"$out/$name.script"
-    if ! "$game" --headless --data-dir "$data" --resources "$build/resources" --clock 2026-03-15T10:00:00 \
+    if ! "${emulator[@]}" "$game" --headless --data-dir "$data" --resources "$build/resources" --clock 2026-03-15T10:00:00 \
         --host-log "$out/$name-host.jsonl" --script "$out/$name.script" "$@" \
         >"$out/$name-stdout.txt" 2>"$out/$name-stderr.txt"; then
         fail "$name: the game failed:"
@@ -93,7 +96,7 @@ serve sample "$build/sample_catalogue"
 good="$base"
 
 if [ "$window" = 1 ]; then
-    exec "$game" --data-dir "$out/window-data" --resources "$build/resources" --catalogue "$good"
+    exec "${emulator[@]}" "$game" --data-dir "$out/window-data" --resources "$build/resources" --catalogue "$good"
 fi
 
 # 1. The first launch of the day: the bonus wheel, then the more-games screen (rate 100 in the sample), Start

@@ -20,7 +20,9 @@ std::int64_t money_add(std::int64_t balance, std::int64_t delta) {
 }
 
 std::int64_t change_money(std::int64_t delta) {
-    ex_lMyMoney = money_add(ex_lMyMoney, delta);
+    // The held stakes are still the player's chips: a credit stops where the balance and they still fit.
+    const std::int64_t room = std::numeric_limits<std::int64_t>::max() - g_heldStakes;
+    ex_lMyMoney = std::min(money_add(ex_lMyMoney, delta), std::max(room, ex_lMyMoney));
     return ex_lMyMoney;
 }
 
@@ -30,8 +32,8 @@ void stake_down(std::int64_t amount) {
 }
 
 void stake_back(std::int64_t amount) {
+    g_heldStakes = money_add(g_heldStakes, -amount); // first, so that the stake finds its room again
     change_money(amount);
-    g_heldStakes = money_add(g_heldStakes, -amount);
 }
 
 void stakes_dealt() {

@@ -6,8 +6,9 @@
 // past the top stops at the top, a charge or revoked purchase past zero stops at zero.
 std::int64_t money_add(std::int64_t balance, std::int64_t delta);
 
-// Applies `delta` to ex_lMyMoney with money_add and returns the new balance. Nothing is saved here; the caller
-// saves where the game saves.
+// Applies `delta` to ex_lMyMoney with money_add and returns the new balance. A credit stops where the balance
+// and the held stakes (below) together reach the top, so their sum always fits. Nothing is saved here; the
+// caller saves where the game saves.
 std::int64_t change_money(std::int64_t delta);
 
 // Stakes put down at a table leave the shown balance at once, but they are the player's until the cards are

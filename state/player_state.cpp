@@ -3,6 +3,7 @@
 #include "state/career.h"
 #include "state/money.h"
 
+#include <algorithm>
 #include <cstring>
 
 std::int8_t ex_cInfo[8] = {0, 1, 0, 0, 1, 0, 0, 0};
@@ -48,6 +49,12 @@ void set_time_info_stamp(std::int64_t when) {
         ex_cTimeInfo[4 + i] = static_cast<char>(bits & 0xFF);
         bits >>= 8;
     }
+}
+
+std::string uuid_shown_part() {
+    constexpr std::size_t kShownLength = 12;
+    const char* shown = ex_szUuid + kUuidShownOffset;
+    return std::string(shown, strnlen(shown, std::min(kShownLength, sizeof ex_szUuid - kUuidShownOffset)));
 }
 
 void reset_player_state() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The process-wide player state. Plain values owned by the frame thread: every screen reads and writes them
 // directly. Host callbacks that change them are carried over to the frame thread first (host/host_callbacks.h).
@@ -33,6 +34,8 @@ void set_time_info_stamp(std::int64_t when); // writes bytes 4-11
 // characters (from kUuidShownOffset) are the part shown to the player and sent to the host.
 extern char ex_szUuid[38];
 inline constexpr int kUuidShownOffset = 24;
+// The shown part of the id: at most its twelve characters from kUuidShownOffset, never read past the array.
+std::string uuid_shown_part();
 
 extern std::int8_t ex_cLanguage; // display language 0-15, 1 = English (host/languages.h)
 extern std::int8_t ex_cMsg[2];   // last message taken from the host queue: kind, value (host/messages.h)

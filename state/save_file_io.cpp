@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -30,22 +29,49 @@ bool exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
 }
 
-// Renames path to the first free damaged name; an existing copy is never replaced.
-bool moveAside(const std::string& path, std::string& aside) {
-    for (int n = 0; n < kDamagedCopies; ++n) {
-        aside = damagedName(path, n);
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
-            return true;
-        if (errno == EEXIST)
-            continue;
-        if (errno != EINVAL && errno != ENOSYS)
-            return false;
-        // A file system without the no-replace rename: the name is tested first.
-        if (exists(aside))
-            continue;
-        return ::rename(path.c_str(), aside.c_str()) == 0;
+// Renames `from` to `to` unless `to` exists. EEXIST when it does.
+bool renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the no-replace rename: the name is tested first.
+    if (exists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// With every damaged name taken, the oldest copy (the lowest name) goes and the others move down one, so the
+// highest name is free for the newest.
+void dropOldestDamagedCopy(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(damagedName(path, 0), ignored);
+    for (int n = 1; n < kDamagedCopies; ++n)
+        renameNoReplace(damagedName(path, n), damagedName(path, n - 1));
+}
+
+// Calls `place` with the damaged names in order until it succeeds or fails for a reason other than the name
+// being taken; when all are taken, the oldest copy gives way once. The name used is left in `aside`.
+bool placeDamaged(const std::string& path, std::string& aside, const std::function<bool(const std::string&)>& place) {
+    for (int round = 0; round < 2; ++round) {
+        for (int n = 0; n < kDamagedCopies; ++n) {
+            aside = damagedName(path, n);
+            if (place(aside))
+                return true;
+            if (errno != EEXIST)
+                return false;
+        }
+        if (round == 0)
+            dropOldestDamagedCopy(path);
     }
     return false;
+}
+
+// Renames path to a free damaged name.
+bool moveAside(const std::string& path, std::string& aside) {
+    return placeDamaged(path, aside, [&path](const std::string& name) { return renameNoReplace(path, name); });
 }
 
 bool writeAll(int fd, const unsigned char* data, std::size_t size) {
@@ -61,10 +87,22 @@ bool writeAll(int fd, const unsigned char* data, std::size_t size) {
     return true;
 }
 
+// A temporary name held by something that is not a regular file (a folder cannot be unlinked) would refuse
+// every save of its file: it is set aside like a damaged save. False when it is still in the way.
+bool clearTemporary(const std::string& temp) {
+    if (::unlink(temp.c_str()) == 0 || errno == ENOENT)
+        return true;
+    struct stat st {};
+    if (::lstat(temp.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+        return false; // no folder to write in, or a file that cannot be removed: the write fails and says so
+    set_aside_damaged(temp, "a temporary name held by something that is not a file");
+    return !exists(temp);
+}
+
 // Temporary files of saves that never reached their rename: the fixed "<name>.tmp", and "<name>." with six
 // letters or digits, the names of earlier versions. Nothing else in the folder is touched.
 void removeLeftoverTemporaries(const std::string& path) {
-    ::unlink((path + ".tmp").c_str());
+    clearTemporary(path + ".tmp");
     const std::filesystem::path file(path);
     const std::string prefix = file.filename().string() + ".";
     std::error_code error;
@@ -80,19 +118,6 @@ void removeLeftoverTemporaries(const std::string& path) {
         if (ours && it->is_regular_file(ignored))
             std::filesystem::remove(it->path(), ignored);
     }
-}
-
-// Where a write lands: through a symbolic link, at its target.
-std::string writeTarget(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (!resolved)
-        return path;
-    std::string target = resolved;
-    std::free(resolved);
-    return target;
 }
 
 void reportFailure(const std::string& path, const std::string& why) {
@@ -116,15 +141,19 @@ long readUpTo(int fd, unsigned char* out, std::size_t size) {
     return static_cast<long>(got);
 }
 
-// Opens a regular file for reading without ever waiting on it (a FIFO or a device is refused). -1 with errno,
-// or with `notRegular` set.
-int openRegular(const std::string& path, bool& notRegular) {
-    notRegular = false;
+// Opens a save for reading without ever waiting on it (a FIFO or a device is refused). It must be a regular
+// file of exactly `size` bytes; through a symbolic link, the target must be. -1 with errno, or with `why` set
+// when the file is there but is not a record.
+int openRecord(const std::string& path, std::size_t size, std::string& why) {
+    why.clear();
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT && ::lstat(path.c_str(), &st) == 0)
+            why = "a link to nothing";
         return -1;
+    }
     if (!S_ISREG(st.st_mode)) {
-        notRegular = true;
+        why = "not a regular file";
         return -1;
     }
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -132,7 +161,12 @@ int openRegular(const std::string& path, bool& notRegular) {
         return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) { // replaced between the two looks
         ::close(fd);
-        notRegular = true;
+        why = "not a regular file";
+        return -1;
+    }
+    if (static_cast<std::size_t>(st.st_size) != size) {
+        ::close(fd);
+        why = std::to_string(st.st_size) + " bytes, not " + std::to_string(size);
         return -1;
     }
     return fd;
@@ -161,20 +195,23 @@ void set_aside_damaged(const std::string& path, const char* why) {
 }
 
 void keep_damaged_copy(const std::string& path, const unsigned char* data, std::size_t size, const char* why) {
-    for (int n = 0; n < kDamagedCopies; ++n) {
-        const std::string copy = damagedName(path, n);
-        int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno == EEXIST)
-            continue;
-        bool ok = fd >= 0 && writeAll(fd, data, size);
-        ok = (fd >= 0 && ::close(fd) == 0) && ok;
-        if (ok) {
-            std::fprintf(stderr, "[state] %s is damaged (%s); repaired, the old record kept as %s\n", path.c_str(), why,
-                         copy.c_str());
-            return;
+    std::string copy;
+    const bool kept = placeDamaged(path, copy, [data, size](const std::string& name) {
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return false;
+        bool ok = writeAll(fd, data, size);
+        ok = ::close(fd) == 0 && ok;
+        if (!ok) {
+            ::unlink(name.c_str());
+            errno = EIO;
         }
-        ::unlink(copy.c_str());
-        break;
+        return ok;
+    });
+    if (kept) {
+        std::fprintf(stderr, "[state] %s is damaged (%s); repaired, the old record kept as %s\n", path.c_str(), why,
+                     copy.c_str());
+        return;
     }
     std::fprintf(stderr, "[state] %s is damaged (%s); repaired, the old record could not be kept\n", path.c_str(), why);
 }
@@ -183,13 +220,13 @@ RecordRead read_record(const std::string& path, unsigned char* out, std::size_t 
     if (path.empty())
         return RecordRead::Missing;
     removeLeftoverTemporaries(path);
-    bool notRegular = false;
-    int fd = openRegular(path, notRegular);
+    std::string why;
+    int fd = openRecord(path, size, why);
     if (fd < 0) {
-        if (!notRegular && errno == ENOENT)
+        if (why.empty() && errno == ENOENT)
             return RecordRead::Missing;
-        const std::string why =
-            notRegular ? "not a regular file" : std::string("cannot be read: ") + std::strerror(errno);
+        if (why.empty())
+            why = std::string("cannot be read: ") + std::strerror(errno);
         set_aside_damaged(path, why.c_str());
         return RecordRead::SetAside;
     }
@@ -207,8 +244,8 @@ RecordRead read_record(const std::string& path, unsigned char* out, std::size_t 
 }
 
 bool peek_record(const std::string& path, unsigned char* out, std::size_t size) {
-    bool notRegular = false;
-    int fd = openRegular(path, notRegular);
+    std::string why;
+    int fd = openRecord(path, size, why);
     if (fd < 0)
         return false;
     const long got = readUpTo(fd, out, size);
@@ -216,6 +253,8 @@ bool peek_record(const std::string& path, unsigned char* out, std::size_t size) 
     return got >= 0 && static_cast<std::size_t>(got) == size;
 }
 
+// The record is always written in the data folder: renamed over a symbolic link it replaces the link, and
+// whatever the link pointed to is left as it was.
 bool write_record(const std::string& path, const unsigned char* data, std::size_t size) {
     if (path.empty())
         return false;
@@ -223,10 +262,12 @@ bool write_record(const std::string& path, const unsigned char* data, std::size_
         reportFailure(path, "the damaged file there could not be set aside");
         return false;
     }
-    const std::string target = writeTarget(path);
-    const std::string temp = target + ".tmp";
-    ::unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const std::string temp = path + ".tmp";
+    if (!clearTemporary(temp)) {
+        reportFailure(path, "its temporary name is taken and cannot be cleared");
+        return false;
+    }
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         reportFailure(path, std::strerror(errno));
         return false;
@@ -234,7 +275,7 @@ bool write_record(const std::string& path, const unsigned char* data, std::size_
     bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
     const int writeError = errno;
     ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
         const int error = errno != 0 ? errno : writeError;
         ::unlink(temp.c_str());

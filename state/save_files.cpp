@@ -32,8 +32,22 @@ bool readRecord(const std::string& path, unsigned char* out, std::size_t size) {
     return read_record(path, out, size) == RecordRead::Read;
 }
 
-bool writeRecord(const std::string& path, const unsigned char* data, std::size_t size) {
-    return write_record(path, data, size);
+// Whether the last write of each file failed (a full disk), so that it can be tried again.
+struct FailedWrites {
+    bool info = false;
+    bool time = false;
+    bool money = false;
+    bool uuid = false;
+};
+FailedWrites g_failedWrites;
+
+// Writes a record and notes whether it failed. A write before its read writes nothing and is no failure.
+bool writeRecord(const std::string& path, const unsigned char* data, std::size_t size, bool& failed) {
+    if (path.empty())
+        return false;
+    const bool written = write_record(path, data, size);
+    failed = !written;
+    return written;
 }
 
 void setAsideDamaged(const std::string& path, const char* why) {
@@ -68,6 +82,7 @@ void set_writable_directory(const std::string& dir) {
     g_strMoneyInfoName.clear();
     g_strUuidInfoName.clear();
     g_strCareerName.clear();
+    g_failedWrites = {};
     forget_kept_files();
 }
 
@@ -120,7 +135,7 @@ bool infoRead() {
 bool infoWrite() {
     std::array<unsigned char, kInfoFileSize> record{};
     std::memcpy(record.data(), ex_cInfo, record.size());
-    return writeRecord(g_strInfoName, record.data(), record.size());
+    return writeRecord(g_strInfoName, record.data(), record.size(), g_failedWrites.info);
 }
 
 bool timeInfoRead() {
@@ -136,7 +151,7 @@ bool timeInfoRead() {
 bool timeInfoWrite() {
     std::array<unsigned char, kTimeFileSize> record{}; // bytes 12-13 reserved, zero
     std::memcpy(record.data(), ex_cTimeInfo, sizeof ex_cTimeInfo);
-    return writeRecord(g_strTimeInfoName, record.data(), record.size());
+    return writeRecord(g_strTimeInfoName, record.data(), record.size(), g_failedWrites.time);
 }
 
 bool moneyInfoRead() {
@@ -164,7 +179,7 @@ bool moneyInfoWrite() {
         return false;
     }
     // The host hears of the balance even when the disk refused it: its cloud copy is then the only one.
-    bool written = writeRecord(g_strMoneyInfoName, record.data(), record.size());
+    bool written = writeRecord(g_strMoneyInfoName, record.data(), record.size(), g_failedWrites.money);
     doMyMoney(balance);
     return written;
 }
@@ -175,19 +190,40 @@ bool uuidInforead() {
     if (!readRecord(g_strUuidInfoName, record.data(), record.size())) {
         return false;
     }
-    // The id is used as a C string; a record without its terminator is damaged.
-    if (std::memchr(record.data(), 0, record.size()) == nullptr) {
-        setAsideDamaged(g_strUuidInfoName, "user id without terminator");
+    // The id is shown and sent to the host as text; a record that is not one is damaged.
+    if (!is_uuid_record(record.data())) {
+        setAsideDamaged(g_strUuidInfoName, "not a user id");
         return false;
     }
     std::memcpy(ex_szUuid, record.data(), record.size());
     return true;
 }
 
+namespace {
+
+bool writeUuidRecord() {
+    std::array<unsigned char, kUuidFileSize> record{};
+    std::memcpy(record.data(), ex_szUuid, record.size());
+    return writeRecord(g_strUuidInfoName, record.data(), record.size(), g_failedWrites.uuid);
+}
+
+} // namespace
+
 bool uuidInfoWrite() {
     std::memset(ex_szUuid, 0, sizeof ex_szUuid);
     M_Create_UUID(ex_szUuid);
-    std::array<unsigned char, kUuidFileSize> record{};
-    std::memcpy(record.data(), ex_szUuid, record.size());
-    return writeRecord(g_strUuidInfoName, record.data(), record.size());
+    return writeUuidRecord();
+}
+
+bool retry_failed_saves() {
+    bool written = true;
+    if (g_failedWrites.info)
+        written = infoWrite() && written;
+    if (g_failedWrites.time)
+        written = timeInfoWrite() && written;
+    if (g_failedWrites.money)
+        written = moneyInfoWrite() && written;
+    if (g_failedWrites.uuid)
+        written = writeUuidRecord() && written;
+    return written;
 }

@@ -14,6 +14,7 @@
 // the variable as it was; a file that exists but cannot be used is set aside as "<name>.damaged" (then
 // ".damaged.1" and on, never replacing one) and logged, so the fresh file written at launch does not destroy
 // what it held (save_file_io.h). A settings record with an impossible grade or chip row is repaired in place.
+// A write that failed (a full disk) is tried again by retry_failed_saves.
 
 inline constexpr int kInfoFileSize = 8;
 inline constexpr int kTimeFileSize = 14;
@@ -38,12 +39,22 @@ bool timeInfoRead();
 bool timeInfoWrite();
 bool moneyInfoRead();  // refuses a negative balance
 bool moneyInfoWrite(); // writes, then reports the balance to the host (doMyMoney)
-bool uuidInforead();   // refuses a record whose id has no terminator
+bool uuidInforead();   // refuses a record that is not a well-formed id (is_uuid_record)
 bool uuidInfoWrite();  // makes a new id (M_Create_UUID) and writes it
+
+// Writes again, from the values in memory, each file whose last write failed; the money file is reported to
+// the host again as any save of it is. The game calls it on the way to the background and at its end, so that
+// a balance the disk refused is not lost when the process ends. True when nothing is left unwritten.
+bool retry_failed_saves();
+
+// Whether a 38-byte record holds a user id as M_Create_UUID writes it: 36 upper-case hexadecimal digits and
+// hyphens in groups of 8-4-4-4-12, then two zero bytes.
+bool is_uuid_record(const unsigned char* record);
 
 // Writes a new time-based user id, 36 upper-case hexadecimal characters and hyphens, and its terminator into
 // buffer (at least 37 bytes). Always true.
 bool M_Create_UUID(char* buffer);
 
-// Told of every save that could not be written (the phone stays silent; the desktop says so). Frame thread.
+// Told of every save that could not be written (the phone stays silent; the desktop says so), where the save is
+// made: on the frame thread, or on a host thread crediting chips in the background, never both at once.
 void set_save_failure_report(std::function<void(const std::string& path, const std::string& why)> report);

@@ -42,3 +42,14 @@ bool M_Create_UUID(char* buffer) {
     std::memcpy(buffer, text, 37);
     return true;
 }
+
+bool is_uuid_record(const unsigned char* record) {
+    for (int i = 0; i < 36; ++i) {
+        const unsigned char c = record[i];
+        const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+        const bool digit = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+        if (hyphen ? c != '-' : !digit)
+            return false;
+    }
+    return record[36] == 0 && record[37] == 0;
+}

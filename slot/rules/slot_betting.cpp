@@ -11,7 +11,7 @@ bool SlotRules::add_line_allowed() const {
         return ex_lMyMoney >= bet_unit();
     const std::int64_t total = total_bet();
     const std::int64_t wanted = total + m_.lineBet[0];
-    return wanted <= ex_nMaxBet && wanted <= ex_lMyMoney + total;
+    return wanted <= ex_nMaxBet && wanted <= money_add(ex_lMyMoney, total);
 }
 
 bool SlotRules::double_allowed() const {
@@ -20,7 +20,7 @@ bool SlotRules::double_allowed() const {
     if (line_doubled(0))
         return true; // undoing a double is always possible
     const std::int64_t total = total_bet();
-    return 2 * total <= ex_nMaxBet && 2 * total <= ex_lMyMoney + total;
+    return 2 * total <= ex_nMaxBet && 2 * total <= money_add(ex_lMyMoney, total);
 }
 
 void SlotRules::clear_stakes() {

@@ -1,3 +1,4 @@
+#include "../support/full_disk.h"
 #include "app/app_delegate.h"
 #include "app/scene_flow.h"
 #include "app_test_support.h"
@@ -10,6 +11,7 @@
 #include "engine/texture.h"
 #include "host/host_callbacks.h"
 #include "state/game_clock.h"
+#include "state/money.h"
 #include "state/player_state.h"
 #include "state/save_files.h"
 
@@ -18,6 +20,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -322,6 +325,165 @@ TEST_F(LaunchTest, HostCallbacksFromEightThreadsWhileFramesRunArriveOnce) {
             lastReport = call.args.at(0);
     ASSERT_TRUE(lastReport.has_value());
     EXPECT_EQ(*lastReport, app_test::integer(expected));
+}
+
+} // namespace
+
+namespace {
+
+// What the money file says, or -1 when it is not a balance record.
+std::int64_t savedMoney(const app_test::TempDir& data) {
+    const Bytes file = data.read("lumaroMoney.dat");
+    if (file.size() != 8)
+        return -1;
+    std::int64_t saved = 0;
+    std::memcpy(&saved, file.data(), sizeof saved);
+    return saved;
+}
+
+// Runs a host callback on a host thread of its own, as the phone's purchase sheet does.
+void fromHostThread(const std::function<void()>& callback) {
+    std::thread host(callback);
+    host.join();
+}
+
+// The phone puts the game in the background for the purchase sheet and the rewarded video, and may end the
+// process before it returns: what they credit is applied, saved and reported at once, and once only.
+TEST_F(LaunchTest, CreditsInTheBackgroundAreSavedAtOnceAndAppliedOnce) {
+    launch("2026-12-23T09:00:00");
+    seconds(1.1);
+    delegate_->applicationDidEnterBackground();
+    const int reportsBefore = host_->count("doMyMoney");
+    fromHostThread([] { setCharge(50000); });
+    fromHostThread([] { setRewardAd(700); });
+    EXPECT_EQ(savedMoney(data_), 150700);
+    EXPECT_EQ(host_->count("doMyMoney"), reportsBefore + 2);
+    EXPECT_EQ(host_->callsBesidesPolls().back(), (HostCall{"doMyMoney", "(J)V", {app_test::integer(150700)}}));
+
+    seconds(1); // no frame runs in the background
+    delegate_->applicationWillEnterForeground();
+    seconds(0.5);
+    EXPECT_EQ(ex_lMyMoney, 150700);
+    EXPECT_EQ(ex_cCharge, 1) << "the screen in front still hears of the purchase";
+    EXPECT_EQ(ex_nRewardAdMoney, 700);
+    EXPECT_EQ(savedMoney(data_), 150700);
+    EXPECT_EQ(host_->count("doMyMoney"), reportsBefore + 2) << "nothing is credited again on the way back";
+}
+
+// A credit that came while the last frames ran, before it could be applied, is applied on the way to the
+// background rather than after it.
+TEST_F(LaunchTest, ACreditWaitingForAFrameIsAppliedOnTheWayToTheBackground) {
+    launch("2026-12-23T09:00:00");
+    seconds(1.1);
+    fromHostThread([] { setCharge(2500); });
+    EXPECT_EQ(savedMoney(data_), 100000);
+    delegate_->applicationDidEnterBackground();
+    EXPECT_EQ(savedMoney(data_), 102500);
+    delegate_->applicationWillEnterForeground();
+    seconds(0.5);
+    EXPECT_EQ(ex_lMyMoney, 102500);
+}
+
+// A credit that came during the last frame is not lost when the game ends before the next one.
+TEST_F(LaunchTest, ACreditWaitingForAFrameIsAppliedWhenTheGameEnds) {
+    launch("2026-12-23T09:00:00");
+    seconds(1.1);
+    fromHostThread([] { setRewardAd(900); });
+    EXPECT_EQ(savedMoney(data_), 100000);
+    quit();
+    EXPECT_EQ(savedMoney(data_), 100900);
+}
+
+// Host threads credit while the game goes back and forth between the background and the frames: every credit
+// arrives exactly once.
+TEST_F(LaunchTest, HostCallbacksFromEightThreadsAcrossBackgroundTripsArriveOnce) {
+    launch("2026-12-23T09:00:00");
+    seconds(1.1);
+    constexpr int kThreads = 8, kRounds = 40;
+    std::atomic<int> running{kThreads};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&running] {
+            for (int i = 0; i < kRounds; ++i) {
+                setCharge(10);
+                setReward(3);
+            }
+            --running;
+        });
+    }
+    for (int trip = 0; running.load() > 0; ++trip) {
+        if (trip % 2 == 0) {
+            delegate_->applicationDidEnterBackground();
+            std::this_thread::yield();
+            delegate_->applicationWillEnterForeground();
+        }
+        seconds(1.0 / 60);
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    seconds(0.1);
+    const std::int64_t expected = 100000 + kThreads * kRounds * (10 + 3);
+    EXPECT_EQ(ex_lMyMoney, expected);
+    EXPECT_EQ(savedMoney(data_), expected);
+}
+
+// The disk was full at the last money save: the game tries again when it goes to the background, and again
+// as it ends, and tells of a save that still fails as it does of any.
+TEST_F(LaunchTest, AFailedMoneySaveIsTriedAgainInTheBackgroundAndAtTheEnd) {
+    std::vector<std::string> failures;
+    launch("2026-12-23T09:00:00");
+    set_save_failure_report([&failures](const std::string& path, const std::string&) { failures.push_back(path); });
+    seconds(1.1);
+    {
+        FileSizeLimit full(3);
+        change_money(1000);
+        EXPECT_FALSE(moneyInfoWrite());
+        delegate_->applicationDidEnterBackground();
+        EXPECT_EQ(savedMoney(data_), 100000);
+    }
+    EXPECT_EQ(failures.size(), 2u) << "the save and the retry in the background both failed";
+    delegate_->applicationWillEnterForeground();
+    delegate_->applicationDidEnterBackground();
+    EXPECT_EQ(savedMoney(data_), 101000);
+    delegate_->applicationWillEnterForeground();
+
+    {
+        FileSizeLimit full(3);
+        change_money(1000);
+        EXPECT_FALSE(moneyInfoWrite());
+    }
+    quit();
+    EXPECT_EQ(savedMoney(data_), 102000);
+    set_save_failure_report(nullptr);
+}
+
+// A save that did not fail is not written again on the way out.
+TEST_F(LaunchTest, AGoodSaveIsNotWrittenAgain) {
+    launch("2026-12-23T09:00:00");
+    seconds(1.1);
+    const int reports = host_->count("doMyMoney");
+    change_money(1000); // not saved: the game saves where it saves
+    delegate_->applicationDidEnterBackground();
+    delegate_->applicationWillEnterForeground();
+    EXPECT_EQ(savedMoney(data_), 100000);
+    EXPECT_EQ(host_->count("doMyMoney"), reports);
+}
+
+// A catalogue picture is written to "<picture>.tmp.<pid>.<n>" and renamed; one left by a killed process is
+// removed at the next launch, and nothing else is.
+TEST_F(LaunchTest, TemporaryPicturesOfAnEarlierProcessAreRemovedAtLaunch) {
+    const Bytes picture(4096, 0x42);
+    for (const char* name : {"promo_1.webp.tmp.4242.0", "promo_2.png.tmp.1.17", "promo_1.webp", "notes.tmp.txt",
+                             "promo_3.png.tmp.12.a", "promo_4.png.tmp..3", "promo_5.png.tmp.7.8.9"})
+        data_.write(name, picture);
+    std::filesystem::create_directory(data_.file("kept.png.tmp.5.6"));
+    launch("2026-12-23T09:00:00");
+    EXPECT_FALSE(data_.exists("promo_1.webp.tmp.4242.0"));
+    EXPECT_FALSE(data_.exists("promo_2.png.tmp.1.17"));
+    for (const char* kept :
+         {"promo_1.webp", "notes.tmp.txt", "promo_3.png.tmp.12.a", "promo_4.png.tmp..3", "promo_5.png.tmp.7.8.9"})
+        EXPECT_EQ(data_.read(kept), picture) << kept;
+    EXPECT_TRUE(std::filesystem::is_directory(data_.file("kept.png.tmp.5.6")));
 }
 
 } // namespace

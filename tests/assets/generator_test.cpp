@@ -2,6 +2,7 @@
 // plists are escaped, packed frames never overlap, and a second run writes the same bytes.
 
 #include "tests/assets/resource_files.h"
+#include "tests/support/built_program.h"
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/output_dir.h"
 #include "tools/assetgen/plist_writer.h"
@@ -145,18 +146,30 @@ TEST(SpritePacking, FramesOfMixedSizesNeverOverlapAndStayInTheSheet) {
 TEST(Generator, WritesTheSameBytesOnEveryRun) {
     const auto resources = asset_files::resourcesDir();
     ASSERT_FALSE(resources.empty());
+    const auto generate = [](const std::filesystem::path& into) {
+        const std::string command = programCommand(ASSETGEN_PROGRAM) + " '" + into.string() +
+                                    "' --only gfx/chip --only snd/shuffle --only snd/atten_bgm --only title/BG"
+                                    " --only bonusgame/Circle02 > /dev/null";
+        return std::system(command.c_str()) == 0;
+    };
     TemporaryFolder folder;
-    const std::string command = std::string("\"") + ASSETGEN_PROGRAM + "\" \"" + folder.path().string() +
-                                "\" --only gfx/chip --only snd/shuffle --only snd/atten_bgm --only title/BG"
-                                " --only bonusgame/Circle02 > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_TRUE(generate(folder.path()));
+    // The build's resources come from the generator built for the build machine. In a build for another
+    // processor that processor's encoders (Vorbis, WebP) round differently, so there a second run of its
+    // own generator is the reference.
+    TemporaryFolder secondRun;
+    auto reference = resources;
+    if (!std::string(LUMARO_EMULATOR).empty()) {
+        ASSERT_TRUE(generate(secondRun.path()));
+        reference = secondRun.path();
+    }
     int compared = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
         if (!entry.is_regular_file()) {
             continue;
         }
         const auto name = std::filesystem::relative(entry.path(), folder.path());
-        EXPECT_EQ(readWholeFile(entry.path()), readWholeFile(resources / name)) << name;
+        EXPECT_EQ(readWholeFile(entry.path()), readWholeFile(reference / name)) << name;
         ++compared;
     }
     EXPECT_EQ(compared, 6); // the chip sheet's plist and picture, two sounds, two pictures

@@ -1,6 +1,8 @@
 // Runs the built lumaro program headless and checks what it leaves behind: exit statuses, screenshots,
 // dumps, save files and the host log.
 
+#include "../support/built_program.h"
+
 #include <json/reader.h>
 #include <json/value.h>
 
@@ -35,7 +37,7 @@ protected:
     // Runs the program with these arguments (and the script text on standard input); returns the status.
     int run(const std::string& args, const std::string& input = "") {
         write("stdin.txt", input);
-        const std::string command = std::string("'") + LUMARO_PROGRAM + "' --headless " + args + " < '" +
+        const std::string command = programCommand(LUMARO_PROGRAM) + " --headless " + args + " < '" +
                                     path("stdin.txt") + "' > '" + path("stdout.txt") + "' 2> '" + path("stderr.txt") +
                                     "'";
         const int raw = std::system(command.c_str());

@@ -6,6 +6,7 @@
 #include "app/scene_flow.h"
 #include "app/screen_info.h"
 #include "app/state_dump.h"
+#include "host/host_callbacks.h"
 #include "state/player_state.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +213,26 @@ TEST_F(EmbeddedTitle, PausedFramesStandStillAndShowTheLastFrame) {
     embed::resume();
     play_.frames(30);
     EXPECT_NE(dump_game_state()["tick"], state["tick"]);
+}
+
+// The host pauses the game for its purchase sheet and may end it there: what it credits meanwhile is saved at
+// once, and once.
+TEST_F(EmbeddedTitle, ACreditWhilePausedIsSavedAtOnce) {
+    auto money = [](std::int64_t balance) {
+        std::vector<std::uint8_t> bytes;
+        for (int i = 0; i < 8; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(balance) >> (8 * i)));
+        return bytes;
+    };
+    embed::pause();
+    std::thread([] { setCharge(50000); }).join();
+    std::thread([] { setRewardAd(700); }).join();
+    EXPECT_EQ(play_.saveBytes("lumaroMoney.dat"), money(150700));
+    embed::resume();
+    play_.frames(30);
+    EXPECT_EQ(ex_lMyMoney, 150700);
+    embed::destroy();
+    EXPECT_EQ(play_.saveBytes("lumaroMoney.dat"), money(150700));
 }
 
 TEST_F(EmbeddedTitle, APausedGameGivesItsLastFrameToAnyBuffer) {

@@ -21,6 +21,29 @@ std::vector<eng::ParticleSystem*> bursts(eng::Node* layer) {
     return found;
 }
 
+// Keeps the bursts a test has seen alive, so that a new burst never takes the address of one that has left
+// (the allocator of a 32-bit build hands a freed block straight back) and is mistaken for it.
+class SeenBursts {
+public:
+    SeenBursts() = default;
+    SeenBursts(const SeenBursts&) = delete;
+    SeenBursts& operator=(const SeenBursts&) = delete;
+    ~SeenBursts() {
+        for (eng::ParticleSystem* p : seen_)
+            p->release();
+    }
+    // True the first time `p` is met.
+    bool insert(eng::ParticleSystem* p) {
+        if (!seen_.insert(p).second)
+            return false;
+        p->retain();
+        return true;
+    }
+
+private:
+    std::set<eng::ParticleSystem*> seen_;
+};
+
 TEST_F(LevelUpCelebration, ShowsTheOldGradeLeftAndTheNewGradeRight) {
     ex_lMyMoney = 60000000;
     auto* layer = show(ProbeCasinoLayer::make(false, false)); // remembers grade D
@@ -96,14 +119,15 @@ TEST_F(LevelUpCelebration, SecondCelebrationReplacesTheFireworkChainInsteadOfDou
     EXPECT_EQ(host->callsNamed("doCaptureScreen").size(), 2u) << "each celebration asks for its capture";
 
     // One chain fires a burst (two emitters) at most every 0.5 s; two chains would crowd closer.
-    const std::vector<eng::ParticleSystem*> before = bursts(layer);
-    std::set<eng::ParticleSystem*> seen(before.begin(), before.end());
+    SeenBursts seen;
+    for (eng::ParticleSystem* p : bursts(layer))
+        seen.insert(p);
     std::vector<int> burstFrames;
     for (int frame = 0; frame < 240; ++frame) {
         frames(1);
         int fresh = 0;
         for (eng::ParticleSystem* p : bursts(layer))
-            fresh += seen.insert(p).second ? 1 : 0;
+            fresh += seen.insert(p) ? 1 : 0;
         if (fresh > 0) {
             EXPECT_EQ(fresh, 2) << "frame " << frame;
             burstFrames.push_back(frame);

@@ -1,5 +1,6 @@
 #include "../state/save_dir_fixture.h"
 #include "host/host_callbacks.h"
+#include "host/host_credits.h"
 #include "host/languages.h"
 #include "host/messages.h"
 #include "state/coach_setting.h"
@@ -176,6 +177,29 @@ TEST_F(HostCallbacks, SetCoachSwitchesTheCoachOnTheFrameThread) {
     remove_coach_listener(id);
     set_coach_on(false);
     EXPECT_EQ(heard, (std::vector<bool>{true, false, true})) << "-1 after 7 changes nothing";
+}
+
+// The frames stop in the background: a credit waiting for one is applied on the way there, and the credits
+// that come there are applied, saved and reported at once; back in the foreground they wait again.
+TEST_F(HostCallbacks, InTheBackgroundCreditsDoNotWaitForAFrame) {
+    useFrameQueue();
+    setCharge(1000);
+    EXPECT_FALSE(std::filesystem::exists(file("lumaroMoney.dat"))) << "nothing saved before a frame";
+    host_credits_enter_background();
+    EXPECT_EQ(savedBalance(), 101000);
+    setRewardAd(500);
+    setReward(0);
+    EXPECT_EQ(savedBalance(), 101500);
+    EXPECT_EQ(ex_nRewardAdMoney, 500);
+    host_credits_enter_foreground();
+    setReward(20);
+    EXPECT_EQ(ex_lMyMoney, 101500);
+    frame.drain();
+    EXPECT_EQ(ex_lMyMoney, 101520);
+    EXPECT_EQ(ex_nRewardMoney, 20);
+    std::vector<HostCall> reports = host->callsNamed("doMyMoney");
+    ASSERT_EQ(reports.size(), 3u) << "each credit is applied once";
+    EXPECT_EQ(reports[1].args, std::vector<HostValue>{HostValue(101500LL)});
 }
 
 TEST_F(HostCallbacks, CallbacksFromAHostThreadApplyOnTheFrameThread) {

@@ -43,11 +43,23 @@ std::string lobbyRoadScript() {
     return script + "back\nwait 0.5\nexpect-scene TitleLayer\ndump title_again.json\n";
 }
 
-TEST(LobbyFlow, DailyBonusTitleBonusSelectScreenAndATableRoundTrip) {
+struct RoadDay {
+    const char* name;
+    const char* clock; // 1 May, the day after the stored date
+};
+
+void PrintTo(const RoadDay& day, std::ostream* os) {
+    *os << day.name;
+}
+
+class LobbyFlowOnDay : public ::testing::TestWithParam<RoadDay> {};
+
+TEST_P(LobbyFlowOnDay, DailyBonusTitleBonusSelectScreenAndATableRoundTrip) {
+    const char* const clock = GetParam().clock;
     LumaroSandbox sandbox;
     sandbox.writeSave("lumaroTime.dat", time_file("0430"));
     sandbox.writeSave("lumaroMoney.dat", money_file(100000));
-    const RunOutcome outcome = sandbox.run(lobbyRoadScript(), starting_at(kDayClock));
+    const RunOutcome outcome = sandbox.run(lobbyRoadScript(), starting_at(clock));
     ASSERT_EQ(outcome.status, 0) << outcome.err;
 
     // The daily bonus: its prize is added and saved before the title shows.
@@ -70,7 +82,7 @@ TEST(LobbyFlow, DailyBonusTitleBonusSelectScreenAndATableRoundTrip) {
     // About twelve seconds went by on the chance wheel since the bonus was taken.
     EXPECT_THAT(countdown["countdown"].asString(), MatchesRegex("09:4[0-9]"));
     const long long stamp = countdown["bonusStamp"].asInt64();
-    const std::time_t start = local_clock_seconds(kDayClock);
+    const std::time_t start = local_clock_seconds(clock);
     EXPECT_GE(stamp, start);
     EXPECT_LE(stamp, start + 60);
     EXPECT_EQ(countdown["ex_lMyMoney"].asInt64(), total);
@@ -102,6 +114,12 @@ TEST(LobbyFlow, DailyBonusTitleBonusSelectScreenAndATableRoundTrip) {
     EXPECT_EQ(info[2], 1); // one start from the title
     EXPECT_EQ(info[6], 1); // the title screen was shown
 }
+
+// The same road in 2040: the clock, the bonus date and the title-bonus stamp are 64 bits wide on every
+// processor, 32-bit ARM included, so nothing changes after 19 January 2038.
+INSTANTIATE_TEST_SUITE_P(Days, LobbyFlowOnDay,
+                         ::testing::Values(RoadDay{"In2026", kDayClock}, RoadDay{"In2040", "2040-05-01T10:00:00"}),
+                         [](const ::testing::TestParamInfo<RoadDay>& info) { return std::string(info.param.name); });
 
 // A later start the same day with 50 chips, class C and the top chip row: blackjack is refused for the
 // out-of-chips screen, whose free restart gives exactly 100,000 chips at the lowest class and row 1.

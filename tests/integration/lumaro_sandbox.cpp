@@ -1,5 +1,7 @@
 #include "lumaro_sandbox.h"
 
+#include "../support/built_program.h"
+
 #include <json/reader.h>
 
 #include <gtest/gtest.h>
@@ -133,11 +135,10 @@ RunOutcome LumaroSandbox::run(const std::string& scriptText, const RunSetup& set
     const fs::path script = folder_ / ("run" + tag + ".script");
     std::ofstream(script, std::ios::binary) << scriptText;
 
-    std::vector<std::string> args{LUMARO_PROGRAM, "--headless",
-                                  "--data-dir",   dataDir().string(),
-                                  "--resources",  setup.resources.empty() ? generatedResources() : setup.resources,
-                                  "--host-log",   (folder_ / "host.log").string(),
-                                  "--script",     script.string()};
+    std::vector<std::string> args = programWords(LUMARO_PROGRAM);
+    args.insert(args.end(), {"--headless", "--data-dir", dataDir().string(), "--resources",
+                             setup.resources.empty() ? generatedResources() : setup.resources, "--host-log",
+                             (folder_ / "host.log").string(), "--script", script.string()});
     if (!setup.clock.empty()) {
         args.insert(args.end(), {"--clock", setup.clock});
     }

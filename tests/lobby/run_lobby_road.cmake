@@ -1,13 +1,14 @@
 # Plays the lobby road (and a visit to the blackjack table) through the lumaro program headless and checks what the dumps and the save files
 # say: the daily bonus credited and saved, the title bonus waiting, the free restart's 100,000 chips.
-# Arguments: LUMARO (the program), RESOURCES, WORK (a scratch folder), SCRIPTS (this folder).
+# Arguments: LUMARO (the program), EMULATOR (what runs it in a build for another processor, else empty),
+# RESOURCES, WORK (a scratch folder), SCRIPTS (this folder).
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 
 function(play script clock)
     execute_process(
-        COMMAND ${LUMARO} --headless --data-dir ${WORK}/data --resources ${RESOURCES} --clock ${clock}
+        COMMAND ${EMULATOR} ${LUMARO} --headless --data-dir ${WORK}/data --resources ${RESOURCES} --clock ${clock}
                 --script ${SCRIPTS}/${script} ${ARGN}
         WORKING_DIRECTORY ${WORK}
         RESULT_VARIABLE status)

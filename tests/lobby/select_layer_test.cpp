@@ -47,6 +47,17 @@ TEST_F(SelectLayerTest, FiveHundredChipsOpenBlackjackButVideoPokerLeadsToTheOutO
     EXPECT_EQ(front(), "AllinLayer");
 }
 
+// The option popup shows the shown part of the id and customer service sends it; neither reads past the id,
+// whatever its memory holds.
+TEST_F(SelectLayerTest, CustomerServiceSendsTwelveCharactersOfTheIdAtMost) {
+    std::memset(ex_szUuid, 'X', sizeof ex_szUuid);
+    open();
+    select->popup_visible(kPopupOptions, true);
+    tapItem(item("option/CS.webp"));
+    ASSERT_EQ(host->callsNamed("doReward").size(), 1u);
+    EXPECT_EQ(host->callsNamed("doReward")[0].args, std::vector<HostValue>{HostValue(std::string(12, 'X'))});
+}
+
 TEST_F(SelectLayerTest, TableThatIsNotBuiltKeepsThePlayerHere) {
     ex_lMyMoney = 500;
     open();

@@ -61,6 +61,28 @@ TEST_F(TitleLayerTest, BonusTakenTenMinutesBeforeALaunchIsReadyAndTheStampCleare
     EXPECT_EQ(savedInt64("lumaroTime.dat", 4), 0);
 }
 
+// A stamp from a damaged file or a clock that ran ahead counts as now: ten minutes of wait on the screen, then
+// the bonus.
+TEST_F(TitleLayerTest, AStampInTheFutureWaitsTenMinutesFromNow) {
+    for (std::int64_t stamp : {std::int64_t{INT64_MAX}, now + 86400}) {
+        SCOPED_TRACE(stamp);
+        set_time_info_stamp(stamp);
+        timeInfoWrite();
+        restart();
+        open();
+        ASSERT_TRUE(title->isBonusWaiting());
+        EXPECT_EQ(countdownLabel(), "10:00");
+        EXPECT_EQ(savedInt64("lumaroTime.dat", 4), now);
+        now += 599;
+        ticks(1);
+        EXPECT_EQ(countdownLabel(), "00:01");
+        now += 1;
+        ticks(1);
+        EXPECT_FALSE(title->isBonusWaiting());
+        EXPECT_TRUE(isShown(named("title/Bonus00.webp")));
+    }
+}
+
 TEST_F(TitleLayerTest, CountdownRunsOutIntoTheReadyAnimation) {
     set_time_info_stamp(now - 597);
     open();

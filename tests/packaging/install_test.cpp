@@ -1,6 +1,8 @@
 // The game installed from this build as a Debian program would be: into a scratch DESTDIR with the prefix
 // /usr, run from a folder that is not the build, and packed by CPack into a .deb.
 
+#include "../support/built_program.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -119,8 +121,9 @@ TEST_F(InstalledGame, RunsFromItsInstalledFilesWithoutAFlag) {
     const fs::path home = dir_ / "home";
     fs::create_directories(home);
     std::ofstream(home / "logo.script") << "wait 0.5\nexpect-scene LogoLayer\n";
-    ASSERT_EQ(run("cd '" + home.string() + "' && env -u LUMARO_RESOURCES XDG_DATA_HOME='" + home.string() + "' '" +
-                      (root / "usr/bin/lumaro").string() + "' --headless --script logo.script --screenshot logo.png",
+    ASSERT_EQ(run("cd '" + home.string() + "' && env -u LUMARO_RESOURCES XDG_DATA_HOME='" + home.string() + "' " +
+                      programCommand((root / "usr/bin/lumaro").string()) +
+                      " --headless --script logo.script --screenshot logo.png",
                   &out),
               0)
         << out;

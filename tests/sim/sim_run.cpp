@@ -1,5 +1,7 @@
 #include "sim_run.h"
 
+#include "../support/built_program.h"
+
 #include <gtest/gtest.h>
 #include <json/reader.h>
 
@@ -10,7 +12,7 @@
 
 SimRun run_sim(const std::string& args) {
     SimRun run;
-    const std::string command = std::string(LUMARO_SIM) + " " + args + " 2>/dev/null";
+    const std::string command = programCommand(LUMARO_SIM) + " " + args + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return run;

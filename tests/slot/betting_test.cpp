@@ -1,10 +1,12 @@
 #include "slot_harness.h"
 
+#include "host/host_callbacks.h"
 #include "state/money.h"
 #include "state/player_state.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -158,6 +160,23 @@ TEST_F(SlotBetting, LeavingWhileBettingRefundsAndSavesTheStakes) {
     h.tick(20);
     EXPECT_EQ(ex_lMyMoney, 100000);
     EXPECT_EQ(h.m().lines, 0);
+}
+
+// At the top of the balance a purchase arrives while lines are staked: the stakes stay whole, and Bet+ and
+// Double still add the balance and the stakes without overflowing.
+TEST(SlotAtTheTop, ACreditWhileLinesAreStakedKeepsEveryChip) {
+    constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+    SlotHarness h{kTop, 0, 0};
+    h.open_table();
+    h.stake_lines(2);
+    setCharge(50000);
+    EXPECT_EQ(saved_balance(), kTop);
+    h.press(SLOT_BTN_BET_PLUS);
+    EXPECT_EQ(h.m().lines, 3);
+    h.press(SLOT_BTN_DOUBLE);
+    EXPECT_EQ(line_bets(h.m()), (Bets{2000, 2000, 2000, 0, 0}));
+    EXPECT_EQ(held_stakes(), 6000);
+    EXPECT_EQ(ex_lMyMoney, kTop - 6000);
 }
 
 } // namespace

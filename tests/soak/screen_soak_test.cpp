@@ -70,6 +70,9 @@ TEST(ScreenSoak, RandomPlayKeepsEveryChipAndNeverSticks) {
             visit.dumps.push_back(box.json("soak_" + std::to_string(k) + ".json"));
         visit.hostLog = box.hostLog();
         visit.savedBalance = balance_file(box);
+        // A visit that left through the title's exit never reached the purchase at its end.
+        if (static_cast<int>(visit.dumps.size()) == plan.dumps)
+            visit.endCredit = plan.endCredit;
         std::set<std::string> scenes;
         for (const Json::Value& d : visit.dumps)
             scenes.insert(d["scene"].asString());

@@ -59,6 +59,18 @@ std::vector<std::string> soak_findings(const SoakVisit& visit) {
                 findings.push_back(where + ": the table stands still since the quiet moment before");
         }
     }
+    // The process ends in the background right after a purchase there: the purchase is in the file. The last
+    // quiet moment was saved as its balance and held stakes, or as reported (an automatic spin's stakes are
+    // taken without a save).
+    if (visit.endCredit != 0 && !visit.dumps.empty() && reportedAtMarker.size() == visit.dumps.size()) {
+        const Json::Value& last = visit.dumps.back();
+        const long long atLast = last["ex_lMyMoney"].asInt64() + last["heldStakes"].asInt64();
+        if (visit.savedBalance != atLast + visit.endCredit &&
+            visit.savedBalance != reportedAtMarker.back() + visit.endCredit)
+            findings.push_back("the save file ends at " + std::to_string(visit.savedBalance) + ", not " +
+                               std::to_string(atLast) + " + " + std::to_string(visit.endCredit) +
+                               " chips bought in the background before the end");
+    }
     if (lastReport >= 0 && visit.savedBalance != lastReport)
         findings.push_back("the save file ends at " + std::to_string(visit.savedBalance) + " but the last report was " +
                            std::to_string(lastReport));

@@ -67,7 +67,10 @@ SoakPlan soak_script(unsigned seed, int actions, const std::vector<TapSpot>& spo
         } else if (kind < 84) {
             s << "back\n";
         } else if (kind < 87) {
-            s << "background\nwait " << 0.1 * (1 + pick(20)) << "\nforeground\n";
+            s << "background\n";
+            if (pick(2) == 0)
+                s << "host setCharge " << 1000 * (1 + pick(100)) << "\n";
+            s << "wait " << 0.1 * (1 + pick(20)) << "\nforeground\n";
         } else {
             switch (pick(6)) {
                 case 0:
@@ -97,7 +100,8 @@ SoakPlan soak_script(unsigned seed, int actions, const std::vector<TapSpot>& spo
             s << "wait 2\nhost setPushFlag 1\ndump soak_" << plan.dumps++ << ".json\n";
         }
     }
-    s << "quit\n";
+    plan.endCredit = 1000 * (1 + pick(100));
+    s << "background\nhost setCharge " << plan.endCredit << "\nquit\n";
     plan.script = s.str();
     return plan;
 }

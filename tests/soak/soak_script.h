@@ -7,10 +7,13 @@
 // game's own scripts tap, so buttons are hit often), drags, back keys, trips to the background and host
 // callbacks (purchases, rewards, sign-in messages, language changes). Every few actions it waits for a quiet
 // moment, marks it in the host log with a "setPushFlag" callback and dumps the state as "soak_N.json". An odd
-// seed plays with the coach on from the start.
+// seed plays with the coach on from the start. A trip to the background sometimes brings a purchase there, as
+// the purchase sheet does, and every visit ends in the background with a purchase credited just before the
+// process ends.
 struct SoakPlan {
     std::string script;
     int dumps = 0;
+    int endCredit = 0; // the purchase credited in the background after the last quiet moment
 };
 
 struct TapSpot {

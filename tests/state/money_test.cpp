@@ -60,3 +60,21 @@ TEST(HeldStakes, CountAsThePlayersUntilDealt) {
 }
 
 } // namespace
+
+namespace {
+
+// The balance and the stakes not yet dealt are the player's chips together: a credit at the top stops where
+// both still fit, so the stakes can always come back and the sum never overflows.
+TEST(HeldStakes, ACreditAtTheTopLeavesRoomForTheHeldStakes) {
+    reset_player_state();
+    ex_lMyMoney = kTop;
+    stake_down(3000);
+    EXPECT_EQ(change_money(50000), kTop - 3000);
+    EXPECT_EQ(saved_balance(), kTop);
+    stake_back(3000);
+    EXPECT_EQ(ex_lMyMoney, kTop);
+    EXPECT_EQ(held_stakes(), 0);
+    reset_player_state();
+}
+
+} // namespace

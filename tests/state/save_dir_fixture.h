@@ -15,6 +15,16 @@
 #include <string>
 #include <vector>
 
+// The eight little-endian bytes of a balance or a time stamp, as the save files hold them.
+inline std::vector<std::uint8_t> littleEndian(std::int64_t value) {
+    std::vector<std::uint8_t> out;
+    auto bits = static_cast<std::uint64_t>(value);
+    for (int i = 0; i < 8; ++i) {
+        out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    }
+    return out;
+}
+
 // Each test gets fresh player state, an empty writable directory of its own and a recording host.
 class SaveDirTest : public ::testing::Test {
 protected:

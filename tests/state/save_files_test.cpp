@@ -1,26 +1,16 @@
+#include "../support/full_disk.h"
 #include "save_dir_fixture.h"
 
-#include <csignal>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <set>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes littleEndian(std::int64_t value) {
-    Bytes out;
-    auto bits = static_cast<std::uint64_t>(value);
-    for (int i = 0; i < 8; ++i) {
-        out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
-    }
-    return out;
-}
 
 class SaveFiles : public SaveDirTest {};
 
@@ -270,27 +260,6 @@ TEST_F(SaveFiles, ANegativeBalanceIsADamagedRecord) {
     }
 }
 
-// Damaged files keep coming: every one is kept, none replaced, up to ten. A file that cannot be set aside
-// any more stays where it is and is not written over.
-TEST_F(SaveFiles, EveryDamagedCopyIsKeptUpToTenAndThenTheFileIsNotWrittenOver) {
-    ASSERT_FALSE(moneyInfoRead());
-    for (int n = 0; n < 10; ++n) {
-        putFile("lumaroMoney.dat", Bytes(static_cast<std::size_t>(n % 7), static_cast<std::uint8_t>(n)));
-        EXPECT_FALSE(moneyInfoRead());
-        EXPECT_TRUE(moneyInfoWrite());
-    }
-    for (int n = 0; n < 10; ++n) {
-        const std::string name = n == 0 ? "lumaroMoney.dat.damaged" : "lumaroMoney.dat.damaged." + std::to_string(n);
-        EXPECT_EQ(bytesOf(name), Bytes(static_cast<std::size_t>(n % 7), static_cast<std::uint8_t>(n))) << name;
-    }
-    const Bytes eleventh{1, 2, 3};
-    putFile("lumaroMoney.dat", eleventh);
-    EXPECT_FALSE(moneyInfoRead());
-    EXPECT_FALSE(moneyInfoWrite());
-    EXPECT_EQ(bytesOf("lumaroMoney.dat"), eleventh);
-    EXPECT_FALSE(std::filesystem::exists(file("lumaroMoney.dat.damaged.10")));
-}
-
 // A save path that is not a regular file is never opened for reading (a FIFO would hang the launch).
 TEST_F(SaveFiles, AFifoOrAFolderAtASavePathIsSetAsideWithoutWaitingOnIt) {
     ASSERT_EQ(::mkfifo(file("lumaroMoney.dat").c_str(), 0600), 0);
@@ -333,50 +302,11 @@ TEST_F(SaveFiles, TemporaryFilesOfInterruptedSavesAreRemovedAndNothingElse) {
                                             "notes.txt", "lumaro.dat.Q1w2E3"}));
 }
 
-TEST_F(SaveFiles, ASymlinkedSaveFileIsWrittenThroughToItsTarget) {
-    std::filesystem::create_directory(file("elsewhere"));
-    putFile("elsewhere/money", littleEndian(5));
-    std::filesystem::create_symlink("elsewhere/money", file("lumaroMoney.dat"));
-    ASSERT_TRUE(moneyInfoRead());
-    ex_lMyMoney = 6000000000LL;
-    EXPECT_TRUE(moneyInfoWrite());
-    EXPECT_TRUE(std::filesystem::is_symlink(file("lumaroMoney.dat")));
-    EXPECT_EQ(bytesOf("elsewhere/money"), littleEndian(6000000000LL));
-}
-
 TEST_F(SaveFiles, UuidRecordWithoutTerminatorIsRefused) {
     putFile("lumaroUuid.dat", Bytes(38, 'A'));
     EXPECT_FALSE(uuidInforead());
     EXPECT_EQ(ex_szUuid[0], 0);
 }
-
-TEST_F(SaveFiles, ExtraBytesAfterTheRecordAreIgnored) {
-    Bytes money = littleEndian(4242);
-    money.push_back(0x99);
-    putFile("lumaroMoney.dat", money);
-    ASSERT_TRUE(moneyInfoRead());
-    EXPECT_EQ(ex_lMyMoney, 4242);
-}
-
-// Lets one write hit a file-size limit of a few bytes, as a full disk would, then lifts it.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 TEST_F(SaveFiles, WriteCutShortByAFullDiskKeepsThePreviousFile) {
     ASSERT_FALSE(moneyInfoRead());

@@ -76,6 +76,27 @@ TEST_F(UserId, UuidWriteStoresANewIdAndTheShownPartIsItsNode) {
     ASSERT_TRUE(uuidInfoWrite());
     EXPECT_STREQ(ex_szUuid, "04C29680-833B-11EE-AF2E-2F6F03048758");
     EXPECT_STREQ(ex_szUuid + kUuidShownOffset, "2F6F03048758");
+    EXPECT_EQ(uuid_shown_part(), "2F6F03048758");
+}
+
+// The shown part never reaches past the id, whatever the memory holds.
+TEST(UserIdShownPart, IsAtMostTwelveCharactersOfTheArray) {
+    struct Case {
+        const char* what;
+        std::string memory; // the 38 bytes of ex_szUuid
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"no terminator anywhere", std::string(38, 'X'), "XXXXXXXXXXXX"},
+        {"a short id", std::string("0123ABCD-0000-1000-8000-0000") + std::string(10, '\0'), "0000"},
+        {"nothing", std::string(38, '\0'), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::memcpy(ex_szUuid, c.memory.data(), sizeof ex_szUuid);
+        EXPECT_EQ(uuid_shown_part(), c.shown);
+    }
+    reset_player_state();
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "videopoker_harness.h"
 
+#include "host/host_callbacks.h"
 #include "state/grades.h"
 #include "state/money.h"
 #include "state/player_state.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -176,6 +179,24 @@ TEST_F(VideoPokerBetting, LeavingDuringBettingRefundsAndSaves) {
     h.press(VP_BTN_BET_PLUS);
     h.buy(1);
     EXPECT_EQ(ex_lMyMoney, 100000);
+}
+
+// At the top of the balance a purchase arrives while a bet is held: the bet stays whole, and Bet+ and the extra
+// hands still add the balance and the stakes without overflowing.
+TEST(VideoPokerAtTheTop, ACreditWhileABetIsHeldKeepsEveryChip) {
+    constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+    VideoPokerHarness h{kTop};
+    h.open_table();
+    h.bet_to(2);
+    setCharge(50000);
+    EXPECT_EQ(saved_balance(), kTop);
+    h.press(VP_BTN_BET_PLUS);
+    EXPECT_EQ(h.m().betLevel, 3);
+    EXPECT_TRUE(h.rules.may_buy());
+    h.buy(1);
+    EXPECT_EQ(h.m().bet[1], 3 * kUnit);
+    EXPECT_EQ(held_stakes(), 6 * kUnit);
+    EXPECT_EQ(ex_lMyMoney, kTop - 6 * kUnit);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ void VideoPokerRules::bet_plus() {
     const std::int64_t unit = bet_unit();
     const std::int64_t sum = bet_sum();
     const std::int64_t wanted = unit * (m_.betLevel + 1) * active_hands();
-    if (ex_lMyMoney + sum >= wanted && wanted <= ex_nMaxBet && ex_lMyMoney >= unit) {
+    if (money_add(ex_lMyMoney, sum) >= wanted && wanted <= ex_nMaxBet && ex_lMyMoney >= unit) {
         ++m_.betLevel;
         restake();
     } else if (sum == ex_nMaxBet || (ex_lMyMoney >= unit && m_.betLevel > 1)) {
@@ -88,7 +88,7 @@ void VideoPokerRules::rebet() {
 bool VideoPokerRules::may_buy() const {
     const std::int64_t sum = bet_sum();
     const std::int64_t stake = hand_stake();
-    return sum + stake <= ex_nMaxBet && sum + stake <= ex_lMyMoney + sum;
+    return sum + stake <= ex_nMaxBet && sum + stake <= money_add(ex_lMyMoney, sum);
 }
 
 void VideoPokerRules::cb_moredealbtn_touched(int tag) {
