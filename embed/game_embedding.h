@@ -54,7 +54,9 @@ int surfaceWidth();
 int surfaceHeight();
 
 // Applies the input that came since the last frame, runs one frame and draws it into rgba: width x height
-// pixels of 4 bytes (R, G, B, A), rows from the top. Paused, the last frame is given again.
+// pixels of 4 bytes (R, G, B, A), rows from the top. Paused, the last frame is given again. The same buffer
+// given again is taken to still hold the frame drawn into it last (only what changed is drawn): the host
+// leaves its pixels alone between frames.
 FrameStatus frame(std::uint8_t* rgba, std::size_t bytes);
 
 // A finger at (xPx, yPx) in surface pixels, origin at the top left. Only the first finger down plays
