@@ -142,7 +142,7 @@ TEST_P(LumaroScriptSource, IsReadWhole) {
     };
     put("SCRIPT", "'" + path("s.script") + "'");
     put("FIFO", "'" + path("fifo") + "'");
-    put("PROGRAM", std::string("'") + LUMARO_PROGRAM + "' --headless --start demo " + data());
+    put("PROGRAM", programCommand(LUMARO_PROGRAM) + " --headless --start demo " + data());
     write("command.sh", command + " > '" + path("stdout.txt") + "' 2> '" + path("stderr.txt") + "'\n");
     const int raw = std::system(("bash '" + path("command.sh") + "'").c_str());
     ASSERT_TRUE(WIFEXITED(raw));
