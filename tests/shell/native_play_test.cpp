@@ -28,12 +28,13 @@ void expect_same_frame(const RunOutcome& natives, const RunOutcome& harness, con
     EXPECT_EQ(differing_pixels(read_png(natives.folder / shot), expected), 0u);
 }
 
-class NativePlay : public ::testing::Test {
+// One script played once through the harness and once through the natives, shared by a suite's tests.
+template <std::string (*Script)()> class PlayedBothWays : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         sandbox_ = std::make_unique<RunSandbox>();
-        harness_ = sandbox_->harness("harness", roulette_then_blackjack());
-        natives_ = sandbox_->natives("natives", roulette_then_blackjack());
+        harness_ = sandbox_->harness("harness", Script());
+        natives_ = sandbox_->natives("natives", Script());
     }
     static void TearDownTestSuite() { sandbox_.reset(); }
     void SetUp() override {
@@ -41,14 +42,12 @@ protected:
         ASSERT_EQ(natives_.status, 0) << natives_.err;
     }
 
-    static std::unique_ptr<RunSandbox> sandbox_;
-    static RunOutcome harness_;
-    static RunOutcome natives_;
+    static inline std::unique_ptr<RunSandbox> sandbox_;
+    static inline RunOutcome harness_;
+    static inline RunOutcome natives_;
 };
 
-std::unique_ptr<RunSandbox> NativePlay::sandbox_;
-RunOutcome NativePlay::harness_;
-RunOutcome NativePlay::natives_;
+class NativePlay : public PlayedBothWays<roulette_then_blackjack> {};
 
 TEST_F(NativePlay, TheVirtualMachineReportsNoJniComplaint) {
     EXPECT_THAT(natives_.jniComplaints(), IsEmpty()) << natives_.err;
@@ -92,27 +91,7 @@ TEST_F(NativePlay, TheTablesReportTheirResultsOnTheRenderThread) {
     EXPECT_EQ(blackjack[0]["thread"].asString(), "lumaro-render");
 }
 
-class ShellHostPlay : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        sandbox_ = std::make_unique<RunSandbox>();
-        harness_ = sandbox_->harness("harness", purchase_then_class_up());
-        natives_ = sandbox_->natives("natives", purchase_then_class_up());
-    }
-    static void TearDownTestSuite() { sandbox_.reset(); }
-    void SetUp() override {
-        ASSERT_EQ(harness_.status, 0) << harness_.err;
-        ASSERT_EQ(natives_.status, 0) << natives_.err;
-    }
-
-    static std::unique_ptr<RunSandbox> sandbox_;
-    static RunOutcome harness_;
-    static RunOutcome natives_;
-};
-
-std::unique_ptr<RunSandbox> ShellHostPlay::sandbox_;
-RunOutcome ShellHostPlay::harness_;
-RunOutcome ShellHostPlay::natives_;
+class ShellHostPlay : public PlayedBothWays<purchase_then_class_up> {};
 
 TEST_F(ShellHostPlay, APurchaseIsCreditedAtTheFrameTheDesktopHostCreditsIt) {
     const std::vector<Json::Value> asked = natives_.hostCalls("doCharge");
