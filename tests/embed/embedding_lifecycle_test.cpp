@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -160,14 +161,14 @@ TEST_F(EmbeddedTitle, OnlyTheFirstFingerDownPlaysUntilItIsLifted) {
 
 TEST_F(EmbeddedTitle, TouchesFromAnotherThreadReachTheGameInOrder) {
     std::atomic<int> frames{0};
-    std::atomic<bool> done{false};
+    std::atomic<bool> done{false}, framesStopped{false};
     const float x = play_.pixelX(240), y = play_.pixelY(300);
     // The host's input thread: the finger goes down, wanders over the button, and comes up on it, while
-    // the frames run.
+    // the frames run. However slowly the machine schedules it, the frames go on until it is done.
     std::thread input([&] {
         auto waitFrames = [&](int n) {
             const int until = frames.load() + n;
-            while (frames.load() < until) {
+            while (frames.load() < until && !framesStopped.load()) {
                 std::this_thread::yield();
             }
         };
@@ -179,11 +180,15 @@ TEST_F(EmbeddedTitle, TouchesFromAnotherThreadReachTheGameInOrder) {
         embed::touch(embed::TouchPhase::Up, 0, x, y);
         done = true;
     });
-    for (int i = 0; i < 2000 && !done; ++i) {
+    // A bound for a game that stopped taking touches, so that the test fails rather than hangs.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done && std::chrono::steady_clock::now() < giveUp) {
         play_.frame();
         ++frames;
     }
+    framesStopped = true;
     input.join();
+    ASSERT_TRUE(done);
     play_.frames(30);
     EXPECT_EQ(runningScreen(), "SelectLayer");
 }
