@@ -56,9 +56,15 @@ template <class X> int overVectors(std::uint8_t* d, const std::uint8_t* s, int n
 template <class X> int tintOverVectors(std::uint8_t* d, const std::uint8_t* s, int n, eng::Color4B c) {
     using V = typename X::V;
     const V tintLanes = X::lanes(c.r, c.g, c.b, c.a);
+    const V zero = X::zero();
+    const V alphaBytes = X::set32(int(0xff000000u));
     int i = 0;
     for (; i + X::Pixels <= n; i += X::Pixels) {
         const V sv = X::load(s + i * 4);
+        // Fully transparent texels leave the pixels as they are, tinted or not.
+        if (X::allSet(X::eq32(X::bitAnd(sv, alphaBytes), zero))) {
+            continue;
+        }
         const V dv = X::load(d + i * 4);
         const V slo = div255Lanes<X>(X::mul16(X::widenLo(sv), tintLanes));
         const V shi = div255Lanes<X>(X::mul16(X::widenHi(sv), tintLanes));
@@ -78,11 +84,56 @@ template <class X> int tintAddVectors(std::uint8_t* d, const std::uint8_t* s, in
         const V tinted = div255Lanes<X>(X::mul16(texels, tintLanes));
         return X::bitAnd(div255Lanes<X>(X::mul16(tinted, X::alphaLanes(tinted))), colourLanes);
     };
+    const V zero = X::zero();
+    const V alphaBytes = X::set32(int(0xff000000u));
     int i = 0;
     for (; i + X::Pixels <= n; i += X::Pixels) {
         const V sv = X::load(s + i * 4);
+        // Fully transparent texels add nothing.
+        if (X::allSet(X::eq32(X::bitAnd(sv, alphaBytes), zero))) {
+            continue;
+        }
         const V dv = X::load(d + i * 4);
         X::store(d + i * 4, X::addSaturated8(dv, X::narrow(gain(X::widenLo(sv)), gain(X::widenHi(sv)))));
+    }
+    return i;
+}
+
+// Each texel byte times the tint's, over 255.
+template <class X> int tintVectors(std::uint8_t* d, const std::uint8_t* s, int n, eng::Color4B c) {
+    using V = typename X::V;
+    const V tintLanes = X::lanes(c.r, c.g, c.b, c.a);
+    int i = 0;
+    for (; i + X::Pixels <= n; i += X::Pixels) {
+        const V sv = X::load(s + i * 4);
+        const V lo = div255Lanes<X>(X::mul16(X::widenLo(sv), tintLanes));
+        const V hi = div255Lanes<X>(X::mul16(X::widenHi(sv), tintLanes));
+        X::store(d + i * 4, X::narrow(lo, hi));
+    }
+    return i;
+}
+
+// What tintAdd adds to a pixel for each texel: the tinted colour x alpha, and 0 for the alpha.
+template <class X> int additiveGainVectors(std::uint8_t* d, const std::uint8_t* s, int n, eng::Color4B c) {
+    using V = typename X::V;
+    const V tintLanes = X::lanes(c.r, c.g, c.b, c.a);
+    const V colourLanes = X::lanes(0xff, 0xff, 0xff, 0);
+    auto gain = [&](V texels) {
+        const V tinted = div255Lanes<X>(X::mul16(texels, tintLanes));
+        return X::bitAnd(div255Lanes<X>(X::mul16(tinted, X::alphaLanes(tinted))), colourLanes);
+    };
+    int i = 0;
+    for (; i + X::Pixels <= n; i += X::Pixels) {
+        const V sv = X::load(s + i * 4);
+        X::store(d + i * 4, X::narrow(gain(X::widenLo(sv)), gain(X::widenHi(sv))));
+    }
+    return i;
+}
+
+template <class X> int addSaturatedVectors(std::uint8_t* d, const std::uint8_t* s, int n) {
+    int i = 0;
+    for (; i + X::Pixels <= n; i += X::Pixels) {
+        X::store(d + i * 4, X::addSaturated8(X::load(d + i * 4), X::load(s + i * 4)));
     }
     return i;
 }
@@ -207,6 +258,41 @@ inline void tintAddRest(std::uint8_t* d, const std::uint8_t* s, int from, int n,
         d[i + 0] = std::uint8_t(std::min(255u, unsigned(d[i + 0]) + blend255(r * a)));
         d[i + 1] = std::uint8_t(std::min(255u, unsigned(d[i + 1]) + blend255(g * a)));
         d[i + 2] = std::uint8_t(std::min(255u, unsigned(d[i + 2]) + blend255(b * a)));
+    }
+}
+
+inline void tintRest(std::uint8_t* d, const std::uint8_t* s, int from, int n, eng::Color4B c) {
+#if defined(__SSE2__)
+    from += tintVectors<Sse2>(d + from * 4, s + from * 4, n - from, c);
+#endif
+    for (int i = from * 4; i < n * 4; i += 4) {
+        d[i + 0] = blend255(s[i + 0] * c.r);
+        d[i + 1] = blend255(s[i + 1] * c.g);
+        d[i + 2] = blend255(s[i + 2] * c.b);
+        d[i + 3] = blend255(s[i + 3] * c.a);
+    }
+}
+
+inline void additiveGainRest(std::uint8_t* d, const std::uint8_t* s, int from, int n, eng::Color4B c) {
+#if defined(__SSE2__)
+    from += additiveGainVectors<Sse2>(d + from * 4, s + from * 4, n - from, c);
+#endif
+    for (int i = from * 4; i < n * 4; i += 4) {
+        const unsigned a = blend255(s[i + 3] * c.a);
+        const unsigned r = blend255(s[i + 0] * c.r), g = blend255(s[i + 1] * c.g), b = blend255(s[i + 2] * c.b);
+        d[i + 0] = blend255(r * a);
+        d[i + 1] = blend255(g * a);
+        d[i + 2] = blend255(b * a);
+        d[i + 3] = 0;
+    }
+}
+
+inline void addSaturatedRest(std::uint8_t* d, const std::uint8_t* s, int from, int n) {
+#if defined(__SSE2__)
+    from += addSaturatedVectors<Sse2>(d + from * 4, s + from * 4, n - from);
+#endif
+    for (int i = from * 4; i < n * 4; ++i) {
+        d[i] = std::uint8_t(std::min(255u, unsigned(d[i]) + s[i]));
     }
 }
 

@@ -62,4 +62,28 @@ void fillOver(std::uint8_t* d, int n, Color4B c) {
     }
 }
 
+void tint(std::uint8_t* d, const std::uint8_t* s, int n, Color4B c) {
+    if (const WideLoops* wide = activeWide()) {
+        wide->tint(d, s, n, c);
+    } else {
+        tintRest(d, s, 0, n, c);
+    }
+}
+
+void additiveGain(std::uint8_t* d, const std::uint8_t* s, int n, Color4B c) {
+    if (const WideLoops* wide = activeWide()) {
+        wide->additiveGain(d, s, n, c);
+    } else {
+        additiveGainRest(d, s, 0, n, c);
+    }
+}
+
+void addSaturated(std::uint8_t* d, const std::uint8_t* s, int n) {
+    if (const WideLoops* wide = activeWide()) {
+        wide->addSaturated(d, s, n);
+    } else {
+        addSaturatedRest(d, s, 0, n);
+    }
+}
+
 } // namespace eng::pixel_runs

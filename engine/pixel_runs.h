@@ -17,6 +17,14 @@ void tintAdd(std::uint8_t* d, const std::uint8_t* s, int n, Color4B c);
 // A constant colour of alpha c.a over n pixels.
 void fillOver(std::uint8_t* d, int n, Color4B c);
 
+// The two halves of tintOver and tintAdd, for texels that are used for several rows of pixels: tint(t, s)
+// then over(d, t) is tintOver(d, s); additiveGain(g, s) then addSaturated(d, g) is tintAdd(d, s). The
+// output may be the input.
+void tint(std::uint8_t* out, const std::uint8_t* s, int n, Color4B c);
+void additiveGain(std::uint8_t* out, const std::uint8_t* s, int n, Color4B c);
+// Each byte of d gains the byte of s, up to 255.
+void addSaturated(std::uint8_t* d, const std::uint8_t* s, int n);
+
 // 256-bit vector registers are used where the machine has them; tests switch them off to check that the
 // narrower ones give the same pixels.
 bool wideVectorsAvailable();

@@ -30,10 +30,23 @@ void wideFillOver(std::uint8_t* d, int n, Color4B c) {
     fillOverRest(d, fillOverVectors<Avx2>(d, n, c), n, c);
 }
 
+void wideTint(std::uint8_t* d, const std::uint8_t* s, int n, Color4B c) {
+    tintRest(d, s, tintVectors<Avx2>(d, s, n, c), n, c);
+}
+
+void wideAdditiveGain(std::uint8_t* d, const std::uint8_t* s, int n, Color4B c) {
+    additiveGainRest(d, s, additiveGainVectors<Avx2>(d, s, n, c), n, c);
+}
+
+void wideAddSaturated(std::uint8_t* d, const std::uint8_t* s, int n) {
+    addSaturatedRest(d, s, addSaturatedVectors<Avx2>(d, s, n), n);
+}
+
 } // namespace
 
 const WideLoops* wideLoops() {
-    static const WideLoops loops{wideOver, wideTintOver, wideTintAdd, wideFillOver};
+    static const WideLoops loops{wideOver, wideTintOver,     wideTintAdd,     wideFillOver,
+                                 wideTint, wideAdditiveGain, wideAddSaturated};
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") ? &loops : nullptr;
 }

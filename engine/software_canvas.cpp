@@ -53,6 +53,9 @@ inline long long roundHalfAway(double x) {
 
 // Texels are fetched into a small buffer of this many before a blended run.
 constexpr int GatherRun = 128;
+// A frame drawn where it changed is drawn again in whole squares of this many pixels a side: the squares
+// that the changed drawings reach.
+constexpr int DamageTile = 32;
 
 // Drawings that replace fewer pixels than this are not worth checking the others against; a flush keeps
 // at most MaxHiding of the rectangles that do, and besides them at most MaxLargeHiding of those that replace
@@ -272,7 +275,7 @@ PixelBox SoftwareCanvas::reach(const Drawing& d) const {
             std::min(d.clip.x1, int(std::ceil(maxX))), std::min(d.clip.y1, int(std::ceil(maxY)))};
 }
 
-bool SoftwareCanvas::findDamage(PixelBox& out) const {
+bool SoftwareCanvas::findDamage() {
     if (!tracking_ || !clearPending_ || !previousValid_ || target_ != previousTarget_ ||
         clearColour_ != previousClear_) {
         return false;
@@ -288,27 +291,120 @@ bool SoftwareCanvas::findDamage(PixelBox& out) const {
     while (last < n - first && last < m - first && sameDrawing(drawings_[n - 1 - last], previous_[m - 1 - last])) {
         ++last;
     }
-    PixelBox box{width_, height_, 0, 0};
-    auto add = [&box](const PixelBox& r) {
-        if (r.x0 < r.x1 && r.y0 < r.y1) {
-            box = {std::min(box.x0, r.x0), std::min(box.y0, r.y0), std::max(box.x1, r.x1), std::max(box.y1, r.y1)};
+    const int tilesX = (width_ + DamageTile - 1) / DamageTile, tilesY = (height_ + DamageTile - 1) / DamageTile;
+    damagedTiles_.assign(std::size_t(tilesX) * tilesY, 0);
+    // The squares that a drawing's pixels may lie in: across each row of squares, the quad's own extent
+    // there (a turning wheel leaves the corners of its bounds alone), never less than the pixels it draws.
+    auto add = [&](const Drawing& d) {
+        const PixelBox r = reach(d);
+        const int x0 = std::max(r.x0, 0), y0 = std::max(r.y0, 0), x1 = std::min(r.x1, width_),
+                  y1 = std::min(r.y1, height_);
+        if (x0 >= x1 || y0 >= y1) {
+            return;
+        }
+        const Vec2* q = d.corners;
+        const bool finite =
+            std::all_of(q, q + 4, [](const Vec2& p) { return std::fabs(p.x) < 1e7 && std::fabs(p.y) < 1e7; });
+        for (int ty = y0 / DamageTile; ty <= (y1 - 1) / DamageTile; ++ty) {
+            int a = x0, b = x1;
+            if (finite) {
+                const double top = std::max(y0, ty * DamageTile), bottom = std::min(y1, (ty + 1) * DamageTile);
+                double lo = HUGE_VAL, hi = -HUGE_VAL;
+                for (int e = 0; e < 4; ++e) {
+                    const Vec2 p = q[e], o = q[(e + 1) % 4];
+                    const double pyMin = std::min(p.y, o.y), pyMax = std::max(p.y, o.y);
+                    if (pyMax < top || pyMin > bottom) {
+                        continue;
+                    }
+                    if (p.y == o.y) {
+                        lo = std::min({lo, double(p.x), double(o.x)}), hi = std::max({hi, double(p.x), double(o.x)});
+                        continue;
+                    }
+                    // The edge's part inside the band, at its two ends.
+                    for (double y : {std::max(top, pyMin), std::min(bottom, pyMax)}) {
+                        const double x = p.x + (o.x - p.x) * ((y - p.y) / (o.y - p.y));
+                        lo = std::min(lo, x), hi = std::max(hi, x);
+                    }
+                }
+                if (!(lo <= hi)) {
+                    continue;
+                }
+                a = std::max(x0, int(std::floor(lo)) - 1), b = std::min(x1, int(std::ceil(hi)) + 1);
+                if (a >= b) {
+                    continue;
+                }
+            }
+            std::fill_n(damagedTiles_.begin() + std::ptrdiff_t(ty) * tilesX + a / DamageTile,
+                        (b - 1) / DamageTile - a / DamageTile + 1, std::uint8_t(1));
         }
     };
-    for (std::size_t i = first; i < n - last; ++i) {
-        add(reach(drawings_[i]));
+    if (n == m) {
+        // The same number of drawings: a pixel that no differing pair reaches is covered by the same drawings
+        // in the same order in both frames (a pulsing glow and a moving chip leave the table between them
+        // alone).
+        for (std::size_t i = first; i < n - last; ++i) {
+            if (!sameDrawing(drawings_[i], previous_[i])) {
+                add(drawings_[i]);
+                add(previous_[i]);
+            }
+        }
+    } else {
+        for (std::size_t i = first; i < n - last; ++i) {
+            add(drawings_[i]);
+        }
+        for (std::size_t i = first; i < m - last; ++i) {
+            add(previous_[i]);
+        }
     }
-    for (std::size_t i = first; i < m - last; ++i) {
-        add(reach(previous_[i]));
+    // Each row of squares as runs of pixel columns; the box around them all.
+    damage_ = {width_, height_, 0, 0};
+    damageRunsAt_.assign(std::size_t(tilesY) + 1, 0);
+    damageRuns_.clear();
+    for (int ty = 0; ty < tilesY; ++ty) {
+        damageRunsAt_[ty] = int(damageRuns_.size());
+        const std::uint8_t* marks = damagedTiles_.data() + std::ptrdiff_t(ty) * tilesX;
+        for (int tx = 0; tx < tilesX;) {
+            if (!marks[tx]) {
+                ++tx;
+                continue;
+            }
+            const int start = tx;
+            while (tx < tilesX && marks[tx]) {
+                ++tx;
+            }
+            damageRuns_.push_back({start * DamageTile, std::min(width_, tx * DamageTile)});
+            damage_ = {std::min(damage_.x0, damageRuns_.back().first), std::min(damage_.y0, ty * DamageTile),
+                       std::max(damage_.x1, damageRuns_.back().second),
+                       std::max(damage_.y1, std::min(height_, (ty + 1) * DamageTile))};
+        }
     }
-    out = box;
+    damageRunsAt_[tilesY] = int(damageRuns_.size());
     return true;
+}
+
+void SoftwareCanvas::damageWholeFrame() {
+    damage_ = {0, 0, width_, height_};
+    const int tilesY = (height_ + DamageTile - 1) / DamageTile;
+    damageRunsAt_.resize(std::size_t(tilesY) + 1);
+    damageRuns_.assign(std::size_t(tilesY), {0, width_});
+    for (int ty = 0; ty <= tilesY; ++ty) {
+        damageRunsAt_[ty] = ty;
+    }
+}
+
+template <typename Fn>
+void SoftwareCanvas::damagedParts(int y, int x0, int x1, const PixelBox* hidden, int n, Fn&& fn) const {
+    const int row = y / DamageTile;
+    for (int i = damageRunsAt_[row]; i < damageRunsAt_[row + 1]; ++i) {
+        visibleParts(y, std::max(x0, damageRuns_[i].first), std::min(x1, damageRuns_[i].second), hidden, n, fn);
+    }
 }
 
 void SoftwareCanvas::flush() {
     const bool wholeFrame = clearPending_;
-    const bool tracked = findDamage(damage_);
+    const bool tracked = findDamage();
     if (!tracked) {
-        damage_ = {0, 0, width_, height_};
+        damageWholeFrame();
     }
     if (!wholeFrame && drawings_.empty()) {
         return;
@@ -323,7 +419,7 @@ void SoftwareCanvas::flush() {
         std::vector<std::uint32_t> whole(pixels_.size());
         std::uint32_t* const target = target_;
         target_ = whole.data();
-        damage_ = {0, 0, width_, height_};
+        damageWholeFrame();
         drawings_ = checked;
         clearPending_ = true;
         drawCollected();
@@ -363,7 +459,7 @@ void SoftwareCanvas::drawCollected() {
     if (clearPending_ && !frameHidden) {
         for (int y = damage_.y0; y < damage_.y1; ++y) {
             std::uint32_t* row = target_ + std::size_t(y) * width_;
-            visibleParts(y, damage_.x0, damage_.x1, hiding_.data(), int(hiding_.size()),
+            damagedParts(y, 0, width_, hiding_.data(), int(hiding_.size()),
                          [&](int a, int b) { std::fill(row + a, row + b, clearColour_); });
         }
     }
@@ -626,8 +722,13 @@ void SoftwareCanvas::drawPicture(const Drawing& d, const PixelBox* hidden, int n
                 pixel_runs::tintAdd(reinterpret_cast<std::uint8_t*>(dst), texels, n, color);
             }
         };
-        int fetchedRow = -1, fetchedCount = -1;
+        // The texels fetched for an upright picture, by pixel column: for one texel row, span start, first texel
+        // column and step, a texel's place depends on its pixel column alone, so the parts fetched add up.
+        int fetchedRow = -1, fetchedX0 = 0;
         long long fetchedFu = 0, fetchedFdu = 0;
+        constexpr int MaxFetchedParts = 8;
+        PixelBox fetched[MaxFetchedParts]; // x0, x1 used
+        int fetchedParts = 0;
         // The texel steps along a row are the same for every row.
         bool stepsKnown = false;
         long long fdu = 0, fdv = 0;
@@ -660,58 +761,82 @@ void SoftwareCanvas::drawPicture(const Drawing& d, const PixelBox* hidden, int n
                 long long last = fu + fdu * (count - 1);
                 if (fdu == 65536 && (fu >> 16) >= uMin && (last >> 16) <= uMax) {
                     const std::uint8_t* first = texRow + (fu >> 16) * 4 - std::ptrdiff_t(span.x0) * 4;
-                    visibleParts(span.y, std::max(span.x0, damage_.x0), std::min(span.x1, damage_.x1), hidden, n,
+                    damagedParts(span.y, span.x0, span.x1, hidden, n,
                                  [&](int a, int b) { shadeRun(row + a, first + std::ptrdiff_t(a) * 4, b - a); });
                     return;
                 }
-                // A picture stretched upwards reads the same texels for several rows in a row: they are
-                // fetched once.
-                if (ty != fetchedRow || fu != fetchedFu || fdu != fetchedFdu || count != fetchedCount) {
-                    fetchedRow = ty, fetchedFu = fu, fetchedFdu = fdu, fetchedCount = count;
-                    // Texel columns change monotonically along the row: when both ends lie inside, so does all.
-                    const bool inside = std::min(fu, last) >> 16 >= uMin && std::max(fu, last) >> 16 <= uMax;
-                    std::uint32_t* texels = rowTexels_.data();
-                    long long at = fu;
-                    if (inside) {
-                        for (int i = 0; i < count; ++i, at += fdu) {
-                            texels[i] = load(texRow + std::size_t(at >> 16) * 4);
-                        }
-                    } else {
-                        for (int i = 0; i < count; ++i, at += fdu) {
-                            texels[i] = load(texRow + std::size_t(std::clamp(int(at >> 16), uMin, uMax)) * 4);
-                        }
+                // Only the texels of the pixels that show are fetched, and a picture stretched upwards reads the
+                // same texels for several rows in a row: they are fetched and tinted once.
+                std::uint32_t* const texels = rowTexels_.data();
+                damagedParts(span.y, span.x0, span.x1, hidden, n, [&](int a, int b) {
+                    if (ty != fetchedRow || span.x0 != fetchedX0 || fu != fetchedFu || fdu != fetchedFdu) {
+                        fetchedRow = ty, fetchedX0 = span.x0, fetchedFu = fu, fetchedFdu = fdu;
+                        fetchedParts = 0;
                     }
-                }
-                const auto* texels = reinterpret_cast<const std::uint8_t*>(rowTexels_.data());
-                visibleParts(span.y, std::max(span.x0, damage_.x0), std::min(span.x1, damage_.x1), hidden, n,
-                             [&](int a, int b) { shadeRun(row + a, texels + std::ptrdiff_t(a - span.x0) * 4, b - a); });
-                return;
-            }
-            visibleParts(
-                span.y, std::max(span.x0, damage_.x0), std::min(span.x1, damage_.x1), hidden, n, [&](int a, int b) {
-                    long long pu = fu + fdu * (a - span.x0), pv = fv + fdv * (a - span.x0);
-                    // Texel positions change linearly along the row: when both ends lie inside, so does all.
-                    const long long lastU = pu + fdu * (b - a - 1), lastV = pv + fdv * (b - a - 1);
-                    const bool inside = std::min(pu, lastU) >> 16 >= uMin && std::max(pu, lastU) >> 16 <= uMax &&
-                                        std::min(pv, lastV) >> 16 >= vMin && std::max(pv, lastV) >> 16 <= vMax;
-                    std::uint32_t texels[GatherRun];
-                    for (int x = a; x < b; x += GatherRun) {
-                        const int k = std::min(GatherRun, b - x);
-                        if (inside) {
-                            for (int i = 0; i < k; ++i, pu += fdu, pv += fdv) {
-                                texels[i] =
-                                    load(src.pixels + std::size_t(pv >> 16) * src.pitch + std::size_t(pu >> 16) * 4);
+                    const bool known = std::any_of(fetched, fetched + fetchedParts,
+                                                   [a, b](const PixelBox& f) { return f.x0 <= a && b <= f.x1; });
+                    if (!known) {
+                        long long at = fu + fdu * (a - span.x0);
+                        const long long end = at + fdu * (b - a - 1);
+                        // Texel columns change monotonically along the row: when both ends lie inside, so
+                        // does all.
+                        if (std::min(at, end) >> 16 >= uMin && std::max(at, end) >> 16 <= uMax) {
+                            for (int i = a; i < b; ++i, at += fdu) {
+                                texels[i] = load(texRow + std::size_t(at >> 16) * 4);
                             }
                         } else {
-                            for (int i = 0; i < k; ++i, pu += fdu, pv += fdv) {
-                                int tx = std::clamp(int(pu >> 16), uMin, uMax);
-                                int ty = std::clamp(int(pv >> 16), vMin, vMax);
-                                texels[i] = load(src.pixels + std::size_t(ty) * src.pitch + std::size_t(tx) * 4);
+                            for (int i = a; i < b; ++i, at += fdu) {
+                                texels[i] = load(texRow + std::size_t(std::clamp(int(at >> 16), uMin, uMax)) * 4);
                             }
                         }
-                        shadeRun(row + x, reinterpret_cast<const std::uint8_t*>(texels), k);
+                        // Tinted once for all the rows that use them.
+                        auto* part = reinterpret_cast<std::uint8_t*>(texels + a);
+                        if constexpr (m == Mode::TintOver) {
+                            pixel_runs::tint(part, part, b - a, color);
+                        } else if constexpr (m == Mode::TintAdd) {
+                            pixel_runs::additiveGain(part, part, b - a, color);
+                        }
+                        fetchedParts = fetchedParts < MaxFetchedParts ? fetchedParts : 0;
+                        fetched[fetchedParts++] = {a, 0, b, 0};
+                    }
+                    auto* dst = reinterpret_cast<std::uint8_t*>(row + a);
+                    const auto* shaded = reinterpret_cast<const std::uint8_t*>(texels + a);
+                    if constexpr (m == Mode::Copy) {
+                        std::memcpy(dst, shaded, std::size_t(b - a) * 4);
+                    } else if constexpr (m == Mode::TintAdd) {
+                        pixel_runs::addSaturated(dst, shaded, b - a);
+                    } else {
+                        pixel_runs::over(dst, shaded, b - a);
                     }
                 });
+                return;
+            }
+            damagedParts(span.y, span.x0, span.x1, hidden, n, [&](int a, int b) {
+                long long pu = fu + fdu * (a - span.x0), pv = fv + fdv * (a - span.x0);
+                // Texel positions change linearly along the row: when both ends lie inside, so does all.
+                const long long lastU = pu + fdu * (b - a - 1), lastV = pv + fdv * (b - a - 1);
+                const bool inside = std::min(pu, lastU) >> 16 >= uMin && std::max(pu, lastU) >> 16 <= uMax &&
+                                    std::min(pv, lastV) >> 16 >= vMin && std::max(pv, lastV) >> 16 <= vMax;
+                std::uint32_t texels[GatherRun];
+                // In locals: the stores into texels would otherwise have them read again for every texel.
+                const std::uint8_t* const pixels = src.pixels;
+                const std::size_t pitch = std::size_t(src.pitch);
+                for (int x = a; x < b; x += GatherRun) {
+                    const int k = std::min(GatherRun, b - x);
+                    if (inside) {
+                        for (int i = 0; i < k; ++i, pu += fdu, pv += fdv) {
+                            texels[i] = load(pixels + std::size_t(pv >> 16) * pitch + std::size_t(pu >> 16) * 4);
+                        }
+                    } else {
+                        for (int i = 0; i < k; ++i, pu += fdu, pv += fdv) {
+                            int tx = std::clamp(int(pu >> 16), uMin, uMax);
+                            int ty = std::clamp(int(pv >> 16), vMin, vMax);
+                            texels[i] = load(pixels + std::size_t(ty) * pitch + std::size_t(tx) * 4);
+                        }
+                    }
+                    shadeRun(row + x, reinterpret_cast<const std::uint8_t*>(texels), k);
+                }
+            });
         });
     };
     switch (mode) {
@@ -734,14 +859,13 @@ void SoftwareCanvas::drawFill(const Drawing& d, const PixelBox* hidden, int n) {
     const Color4B c = d.color;
     rasterise(d.corners, rowsToDraw(d.clip), [&](const Span& span) {
         std::uint32_t* row = target_ + std::size_t(span.y) * width_;
-        visibleParts(span.y, std::max(span.x0, damage_.x0), std::min(span.x1, damage_.x1), hidden, n,
-                     [&](int a, int b) {
-                         if (c.a == 255) {
-                             std::fill(row + a, row + b, pack(c.r, c.g, c.b, 255));
-                         } else {
-                             pixel_runs::fillOver(reinterpret_cast<std::uint8_t*>(row + a), b - a, c);
-                         }
-                     });
+        damagedParts(span.y, span.x0, span.x1, hidden, n, [&](int a, int b) {
+            if (c.a == 255) {
+                std::fill(row + a, row + b, pack(c.r, c.g, c.b, 255));
+            } else {
+                pixel_runs::fillOver(reinterpret_cast<std::uint8_t*>(row + a), b - a, c);
+            }
+        });
     });
 }
 

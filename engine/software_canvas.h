@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -125,8 +126,12 @@ private:
     static bool sameDrawing(const Drawing& a, const Drawing& b);
     // The pixels the drawing may touch (empty when none); the whole frame when that is unknown.
     PixelBox reach(const Drawing& d) const;
-    // The rectangle outside which this frame's pixels are those of the previous frame; false: draw whole.
-    bool findDamage(PixelBox& out) const;
+    // Finds the parts of the frame outside which its pixels are those of the previous frame (damage_ and the
+    // runs); false: draw it whole.
+    bool findDamage();
+    void damageWholeFrame();
+    // fn(a, b) for the parts of x0 <= x < x1 of row y being drawn that none of the n rectangles covers.
+    template <typename Fn> void damagedParts(int y, int x0, int x1, const PixelBox* hidden, int n, Fn&& fn) const;
     // The clip's rows that lie in the part of the frame being drawn (rows are rasterised each on its own, so
     // leaving some out changes none of the others; columns are cut where the pixels are written).
     PixelBox rowsToDraw(const PixelBox& clip) const {
@@ -158,7 +163,12 @@ private:
     std::vector<Drawing> previous_;
     std::uint32_t previousClear_ = 0;
     const std::uint32_t* previousTarget_ = nullptr;
-    PixelBox damage_{}; // flush: pixels outside it are left alone
+    // flush: the pixels being drawn are those of the runs of columns [first, second) in each row of squares;
+    // damage_ is the box around them (pixels outside it are left alone).
+    PixelBox damage_{};
+    std::vector<std::uint8_t> damagedTiles_;
+    std::vector<int> damageRunsAt_; // per row of squares, where its runs start; one more at the end
+    std::vector<std::pair<int, int>> damageRuns_;
     static FrameCheck frameCheck_;
 };
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -218,5 +219,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanvasDamageRedraw,
                                          Redraw{"tracking off", false, false, false, false},
                                          Redraw{"written by someone else", true, true, false, false},
                                          Redraw{"the last frame went elsewhere", true, false, true, false}));
+
+// Pixels that no change reaches are left alone even when changes lie around them: two drawings changing
+// far apart, and a square turning about its corner, whose bounds hold pixels it never covers.
+struct Untouched {
+    const char* what;
+    std::vector<Item> items;
+    void (*change)(std::vector<Item>& items);
+    int x, y; // a pixel no drawing covers, old or new
+};
+
+void PrintTo(const Untouched& u, std::ostream* os) {
+    *os << u.what;
+}
+
+class CanvasDamageUntouched : public testing::TestWithParam<Untouched> {};
+
+TEST_P(CanvasDamageUntouched, APixelBetweenTheChangesKeepsItsColour) {
+    const Untouched& u = GetParam();
+    std::mt19937 rng(11);
+    std::vector<Picture> pictures(1);
+    pictures[0].width = 10, pictures[0].height = 10;
+    repaint(pictures[0], 1, rng);
+    std::vector<Item> items = u.items;
+    std::vector<std::uint8_t> host(std::size_t(Width) * Height * 4);
+    SoftwareCanvas canvas(Width, Height);
+    canvas.drawInto(host.data());
+    drawFrame(canvas, items, pictures, {1, 2, 3, 255});
+    canvas.flush();
+    const std::size_t at = (std::size_t(u.y) * Width + u.x) * 4;
+    ASSERT_EQ(1, host[at]) << "the pixel shows the background";
+    host[at] = 99;
+    u.change(items);
+    drawFrame(canvas, items, pictures, {1, 2, 3, 255});
+    canvas.flush();
+    EXPECT_EQ(99, host[at]) << u.what;
+}
+
+Item square(float x, float y, float side, float angle) {
+    return Item{false, 0, x, y, side, side, angle, {255, 255, 255, 255}, Blend::Normal, false, 0, 0, 0, 0};
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CanvasDamageUntouched,
+                         testing::Values(Untouched{"two drawings far apart, both moving",
+                                                   {square(4, 4, 12, 0), square(140, 100, 12, 0)},
+                                                   [](std::vector<Item>& items) {
+                                                       items[0].x += 1;
+                                                       items[1].y -= 1;
+                                                   },
+                                                   80,
+                                                   60},
+                                         Untouched{"a square turning about its top corner",
+                                                   {square(80, 0, 80, 0.785f)},
+                                                   [](std::vector<Item>& items) { items[0].angle += 0.05f; },
+                                                   25,
+                                                   105}));
 
 } // namespace

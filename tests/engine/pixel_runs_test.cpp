@@ -67,8 +67,8 @@ TEST_P(PixelRuns, EveryLengthGivesTheRoundedFormula) {
                 s[i] = next(), d[i] = next();
             }
             // Whole registers of opaque and of transparent texels too (the loops' shortcuts).
-            for (int i = 8; i < std::min(n, 16); ++i) {
-                s[std::size_t(i) * 4 + 3] = i < 12 ? 255 : 0;
+            for (int i = 8; i < std::min(n, 24); ++i) {
+                s[std::size_t(i) * 4 + 3] = i < 16 ? 255 : 0;
             }
             std::vector<std::uint8_t> got = d;
             c.run(got.data() + 4, s.data() + 4, n); // one pixel in, so that nothing is aligned
@@ -101,6 +101,21 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"over", [](auto* d, auto* s, int n) { pixel_runs::over(d, s, n); }, Plain, overRule},
         RunCase{"tintOver", [](auto* d, auto* s, int n) { pixel_runs::tintOver(d, s, n, Tint); }, Tint, overRule},
         RunCase{"tintAdd", [](auto* d, auto* s, int n) { pixel_runs::tintAdd(d, s, n, Tint); }, Tint, addRule},
+        // The same two in halves, the tinted texels made in place.
+        RunCase{"tintThenOver",
+                [](auto* d, auto* s, int n) {
+                    std::vector<std::uint8_t> t(s, s + std::size_t(n) * 4);
+                    pixel_runs::tint(t.data(), t.data(), n, Tint);
+                    pixel_runs::over(d, t.data(), n);
+                },
+                Tint, overRule},
+        RunCase{"gainThenAdd",
+                [](auto* d, auto* s, int n) {
+                    std::vector<std::uint8_t> g(s, s + std::size_t(n) * 4);
+                    pixel_runs::additiveGain(g.data(), g.data(), n, Tint);
+                    pixel_runs::addSaturated(d, g.data(), n);
+                },
+                Tint, addRule},
         // A fill is a run of one texel: its colour with the fill's alpha.
         RunCase{"fillOver",
                 [](auto* d, auto* s, int n) {
