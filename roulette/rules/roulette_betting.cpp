@@ -173,6 +173,7 @@ void RouletteRules::spin_start() {
     std::copy(std::begin(g_.bets), std::end(g_.bets), std::begin(g_.savedBets));
     g_.savedTotal = g_.total;
     g_.drawn = false;
+    g_.resultReported = false;
     stakes_dealt();
     moneyInfoWrite(); // the stakes are spent from here on
     career_stake(CareerTable::Roulette, g_.total);

@@ -55,6 +55,11 @@ void RouletteRules::pre_replaceScene() {
         }
         g_.creditOwed = false;
         g_.leaveSettlement = owed - board;
+        // Left before the settlement told the host: the spin's outcome is reported once all the same.
+        if (!g_.resultReported) {
+            doRouletteResult(owed > 0 ? 1 : 0);
+            g_.resultReported = true;
+        }
         if (owed > 0) {
             change_money(owed);
             moneyInfoWrite();
@@ -211,6 +216,7 @@ void RouletteRules::settle_spots() {
         g_.tick = 15;
     }
     doRouletteResult(g_.userWon ? 1 : 0);
+    g_.resultReported = true;
 }
 
 void RouletteRules::pay_winners() {
@@ -277,6 +283,7 @@ void RouletteRules::game_init() {
     g_.losingMoving = false;
     g_.creditOwed = false;
     g_.drawn = false;
+    g_.resultReported = false;
     g_.boardOut = false;
     g_.bettingOpen = true;
     g_.lastChipIndex = kRoNoChip;

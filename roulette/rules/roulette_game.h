@@ -88,6 +88,7 @@ struct RouletteGame {
     bool boardOut = false;            // the board has slid toward the wheel
     bool creditOwed = false;          // winnings are flying and not yet credited
     bool drawn = false;               // this spin's pocket has been drawn
+    bool resultReported = false;      // the host has been told whether this spin won
     std::int64_t leaveSettlement = 0; // paid by the house when the table was left after the draw, less the board
     bool chipTextPending = false;
     bool popupOpen = false;

@@ -105,7 +105,8 @@ TEST(RouletteTable, LeavingBeforeThePocketIsDrawnForfeitsTheStakes) {
 }
 
 // Once the pocket is drawn the spin's outcome is fixed: leaving then pays what the board wins at once, and
-// only once, whether the ball still rolls, the losing chips fly or the winnings are on their way.
+// only once, whether the ball still rolls, the losing chips fly or the winnings are on their way; the host
+// hears of the win once, before or after the settlement would have told it.
 struct LeaveCase {
     int landingTicks;
     int settlementTicks; // ticks of settlement before leaving; -1 leaves while the ball still rolls
@@ -133,6 +134,8 @@ TEST_P(RouletteLeaveAfterDraw, PaysTheBoardsWinOnce) {
     EXPECT_EQ(h.saved_money(), 100000);
     h.tick(40); // flights still in the air land on a table that is gone
     EXPECT_EQ(ex_lMyMoney, 100000);
+    EXPECT_EQ(h.host->count("doRouletteResult"), 1);
+    EXPECT_EQ(h.host->firstArgs("doRouletteResult"), std::vector<long long>{1});
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, RouletteLeaveAfterDraw,
