@@ -17,7 +17,10 @@ void month_day_digits(char out[4]) {
 Screen first_screen_after_logo() {
     char today[4];
     month_day_digits(today);
-    if (timeInfoRead() && std::memcmp(ex_cTimeInfo, today, 4) == 0) {
+    const bool stored = timeInfoRead();
+    // A reading before 1970 is a clock that failed (a 32-bit time after January 2038): with the day unknown,
+    // the stored day and stamp stay as they are and no daily bonus is given.
+    if (game_time() < 0 || (stored && std::memcmp(ex_cTimeInfo, today, 4) == 0)) {
         return can_show_screen(Screen::MoreGames) ? Screen::MoreGames : Screen::Title;
     }
     std::memcpy(ex_cTimeInfo, today, 4);

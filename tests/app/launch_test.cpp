@@ -244,6 +244,23 @@ TEST_F(LaunchTest, SameDayGoesToMoreGamesWhenItsCatalogueCanShow) {
     EXPECT_EQ(scene(), "MoreGamesStandIn");
 }
 
+// Past January 2038 a build with a 32-bit time_t reads no time (-1, before 1970): the day is unknown, so the
+// daily bonus is not given and the stored day and title bonus stamp stay.
+TEST_F(LaunchTest, AClockThatFailedKeepsTheStoredDayAndGivesNoDailyBonus) {
+    launch("2038-01-18T12:00:00");
+    seconds(1.1);
+    ASSERT_EQ(scene(), "BonusStandIn");
+    quit();
+    const Bytes record = timeRecord("0118", 2147483587);
+    data_.write("lumaroTime.dat", record);
+
+    launch("2038-01-19T12:00:00");
+    set_game_clock({[] { return static_cast<std::time_t>(-1); }, {}});
+    seconds(1.1);
+    EXPECT_EQ(scene(), "TitleStandIn");
+    EXPECT_EQ(data_.read("lumaroTime.dat"), record);
+}
+
 struct DayCase {
     const char* name;
     const char* first;
