@@ -55,7 +55,7 @@ inline long long roundHalfAway(double x) {
 constexpr int GatherRun = 128;
 // A frame drawn where it changed is drawn again in whole squares of this many pixels a side: the squares
 // that the changed drawings reach.
-constexpr int DamageTile = 32;
+constexpr int DamageTile = 16;
 
 // Drawings that replace fewer pixels than this are not worth checking the others against; a flush keeps
 // at most MaxHiding of the rectangles that do, and besides them at most MaxLargeHiding of those that replace
