@@ -3,6 +3,9 @@
 # The arm64 and armhf presets build for those ARM processors and run the tests under user-mode emulation.
 # A second argument `core` builds and runs only the rules, cards, state and host suites, without their long
 # exhaustive runs and soaks (under emulation they take minutes each): what CI runs on ARM within its time.
+# `quick` builds everything and runs every test but the exhaustive enumerations of hands and draws and the
+# frame-by-frame comparison at a phone's size (minutes under the sanitizers, pure computation or the same
+# drawing code as at 480 x 800): what CI runs under the sanitizers, after the debug run has run them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-debug}
@@ -13,6 +16,7 @@ core_tests=(
     time32_tests
 )
 long_runs='Soak\.|Exhaustive|DrawOdds\.|RouletteBall\.EveryStartEndsInTheDrawnPocket'
+enumerations='Exhaustive|DrawOdds\.|TrackedFrames\..*1080x1920'
 case "$preset" in
     arm64 | armhf) scripts/install-deps.sh "$preset" ;;
     *) scripts/install-deps.sh ;;
@@ -22,6 +26,10 @@ case "$suites" in
     all)
         cmake --build --preset "$preset"
         ctest --preset "$preset" -j "$(nproc)"
+        ;;
+    quick)
+        cmake --build --preset "$preset"
+        ctest --preset "$preset" -j "$(nproc)" -E "$enumerations"
         ;;
     core)
         # time32_tests exists in 32-bit builds only.
@@ -36,7 +44,7 @@ case "$suites" in
         ctest --preset "$preset" -j "$(nproc)" -L "^($(IFS='|' && echo "${targets[*]}"))\$" -E "$long_runs"
         ;;
     *)
-        echo "usage: scripts/test.sh [PRESET] [all|core]" >&2
+        echo "usage: scripts/test.sh [PRESET] [all|quick|core]" >&2
         exit 2
         ;;
 esac
