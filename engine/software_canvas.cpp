@@ -275,88 +275,55 @@ PixelBox SoftwareCanvas::reach(const Drawing& d) const {
             std::min(d.clip.x1, int(std::ceil(maxX))), std::min(d.clip.y1, int(std::ceil(maxY)))};
 }
 
-bool SoftwareCanvas::findDamage() {
-    if (!tracking_ || !clearPending_ || !previousValid_ || target_ != previousTarget_ ||
-        clearColour_ != previousClear_) {
-        return false;
+// The squares that a drawing's pixels may lie in: across each row of squares, the quad's own extent there (a
+// turning wheel leaves the corners of its bounds alone), never less than the pixels it draws.
+void SoftwareCanvas::markDamage(const Drawing& d) {
+    const int tilesX = (width_ + DamageTile - 1) / DamageTile;
+    const PixelBox r = reach(d);
+    const int x0 = std::max(r.x0, 0), y0 = std::max(r.y0, 0), x1 = std::min(r.x1, width_), y1 = std::min(r.y1, height_);
+    if (x0 >= x1 || y0 >= y1) {
+        return;
     }
-    // Drawings the two frames share at their starts and at their ends cover each pixel in the same order;
-    // any pixel that none of the others (old places and new) reaches keeps its colour.
-    const std::size_t n = drawings_.size(), m = previous_.size();
-    std::size_t first = 0;
-    while (first < n && first < m && sameDrawing(drawings_[first], previous_[first])) {
-        ++first;
+    const Vec2* q = d.corners;
+    const bool finite =
+        std::all_of(q, q + 4, [](const Vec2& p) { return std::fabs(p.x) < 1e7 && std::fabs(p.y) < 1e7; });
+    for (int ty = y0 / DamageTile; ty <= (y1 - 1) / DamageTile; ++ty) {
+        int a = x0, b = x1;
+        if (finite) {
+            const double top = std::max(y0, ty * DamageTile), bottom = std::min(y1, (ty + 1) * DamageTile);
+            double lo = HUGE_VAL, hi = -HUGE_VAL;
+            for (int e = 0; e < 4; ++e) {
+                const Vec2 p = q[e], o = q[(e + 1) % 4];
+                const double pyMin = std::min(p.y, o.y), pyMax = std::max(p.y, o.y);
+                if (pyMax < top || pyMin > bottom) {
+                    continue;
+                }
+                if (p.y == o.y) {
+                    lo = std::min({lo, double(p.x), double(o.x)}), hi = std::max({hi, double(p.x), double(o.x)});
+                    continue;
+                }
+                // The edge's part inside the band, at its two ends.
+                for (double y : {std::max(top, pyMin), std::min(bottom, pyMax)}) {
+                    const double x = p.x + (o.x - p.x) * ((y - p.y) / (o.y - p.y));
+                    lo = std::min(lo, x), hi = std::max(hi, x);
+                }
+            }
+            if (!(lo <= hi)) {
+                continue;
+            }
+            a = std::max(x0, int(std::floor(lo)) - 1), b = std::min(x1, int(std::ceil(hi)) + 1);
+            if (a >= b) {
+                continue;
+            }
+        }
+        std::fill_n(damagedTiles_.begin() + std::ptrdiff_t(ty) * tilesX + a / DamageTile,
+                    (b - 1) / DamageTile - a / DamageTile + 1, std::uint8_t(1));
     }
-    std::size_t last = 0;
-    while (last < n - first && last < m - first && sameDrawing(drawings_[n - 1 - last], previous_[m - 1 - last])) {
-        ++last;
-    }
+}
+
+// Each row of squares as runs of pixel columns; damage_ the box around them all.
+void SoftwareCanvas::damageRunsFromSquares() {
     const int tilesX = (width_ + DamageTile - 1) / DamageTile, tilesY = (height_ + DamageTile - 1) / DamageTile;
-    damagedTiles_.assign(std::size_t(tilesX) * tilesY, 0);
-    // The squares that a drawing's pixels may lie in: across each row of squares, the quad's own extent
-    // there (a turning wheel leaves the corners of its bounds alone), never less than the pixels it draws.
-    auto add = [&](const Drawing& d) {
-        const PixelBox r = reach(d);
-        const int x0 = std::max(r.x0, 0), y0 = std::max(r.y0, 0), x1 = std::min(r.x1, width_),
-                  y1 = std::min(r.y1, height_);
-        if (x0 >= x1 || y0 >= y1) {
-            return;
-        }
-        const Vec2* q = d.corners;
-        const bool finite =
-            std::all_of(q, q + 4, [](const Vec2& p) { return std::fabs(p.x) < 1e7 && std::fabs(p.y) < 1e7; });
-        for (int ty = y0 / DamageTile; ty <= (y1 - 1) / DamageTile; ++ty) {
-            int a = x0, b = x1;
-            if (finite) {
-                const double top = std::max(y0, ty * DamageTile), bottom = std::min(y1, (ty + 1) * DamageTile);
-                double lo = HUGE_VAL, hi = -HUGE_VAL;
-                for (int e = 0; e < 4; ++e) {
-                    const Vec2 p = q[e], o = q[(e + 1) % 4];
-                    const double pyMin = std::min(p.y, o.y), pyMax = std::max(p.y, o.y);
-                    if (pyMax < top || pyMin > bottom) {
-                        continue;
-                    }
-                    if (p.y == o.y) {
-                        lo = std::min({lo, double(p.x), double(o.x)}), hi = std::max({hi, double(p.x), double(o.x)});
-                        continue;
-                    }
-                    // The edge's part inside the band, at its two ends.
-                    for (double y : {std::max(top, pyMin), std::min(bottom, pyMax)}) {
-                        const double x = p.x + (o.x - p.x) * ((y - p.y) / (o.y - p.y));
-                        lo = std::min(lo, x), hi = std::max(hi, x);
-                    }
-                }
-                if (!(lo <= hi)) {
-                    continue;
-                }
-                a = std::max(x0, int(std::floor(lo)) - 1), b = std::min(x1, int(std::ceil(hi)) + 1);
-                if (a >= b) {
-                    continue;
-                }
-            }
-            std::fill_n(damagedTiles_.begin() + std::ptrdiff_t(ty) * tilesX + a / DamageTile,
-                        (b - 1) / DamageTile - a / DamageTile + 1, std::uint8_t(1));
-        }
-    };
-    if (n == m) {
-        // The same number of drawings: a pixel that no differing pair reaches is covered by the same drawings
-        // in the same order in both frames (a pulsing glow and a moving chip leave the table between them
-        // alone).
-        for (std::size_t i = first; i < n - last; ++i) {
-            if (!sameDrawing(drawings_[i], previous_[i])) {
-                add(drawings_[i]);
-                add(previous_[i]);
-            }
-        }
-    } else {
-        for (std::size_t i = first; i < n - last; ++i) {
-            add(drawings_[i]);
-        }
-        for (std::size_t i = first; i < m - last; ++i) {
-            add(previous_[i]);
-        }
-    }
-    // Each row of squares as runs of pixel columns; the box around them all.
     damage_ = {width_, height_, 0, 0};
     damageRunsAt_.assign(std::size_t(tilesY) + 1, 0);
     damageRuns_.clear();
@@ -379,6 +346,45 @@ bool SoftwareCanvas::findDamage() {
         }
     }
     damageRunsAt_[tilesY] = int(damageRuns_.size());
+}
+
+bool SoftwareCanvas::findDamage() {
+    if (!tracking_ || !clearPending_ || !previousValid_ || target_ != previousTarget_ ||
+        clearColour_ != previousClear_) {
+        return false;
+    }
+    // Drawings the two frames share at their starts and at their ends cover each pixel in the same order;
+    // any pixel that none of the others (old places and new) reaches keeps its colour.
+    const std::size_t n = drawings_.size(), m = previous_.size();
+    std::size_t first = 0;
+    while (first < n && first < m && sameDrawing(drawings_[first], previous_[first])) {
+        ++first;
+    }
+    std::size_t last = 0;
+    while (last < n - first && last < m - first && sameDrawing(drawings_[n - 1 - last], previous_[m - 1 - last])) {
+        ++last;
+    }
+    const int tilesX = (width_ + DamageTile - 1) / DamageTile, tilesY = (height_ + DamageTile - 1) / DamageTile;
+    damagedTiles_.assign(std::size_t(tilesX) * tilesY, 0);
+    if (n == m) {
+        // The same number of drawings: a pixel that no differing pair reaches is covered by the same drawings
+        // in the same order in both frames (a pulsing glow and a moving chip leave the table between them
+        // alone).
+        for (std::size_t i = first; i < n - last; ++i) {
+            if (!sameDrawing(drawings_[i], previous_[i])) {
+                markDamage(drawings_[i]);
+                markDamage(previous_[i]);
+            }
+        }
+    } else {
+        for (std::size_t i = first; i < n - last; ++i) {
+            markDamage(drawings_[i]);
+        }
+        for (std::size_t i = first; i < m - last; ++i) {
+            markDamage(previous_[i]);
+        }
+    }
+    damageRunsFromSquares();
     return true;
 }
 

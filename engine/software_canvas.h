@@ -129,6 +129,8 @@ private:
     // Finds the parts of the frame outside which its pixels are those of the previous frame (damage_ and the
     // runs); false: draw it whole.
     bool findDamage();
+    void markDamage(const Drawing& d);
+    void damageRunsFromSquares();
     void damageWholeFrame();
     // fn(a, b) for the parts of x0 <= x < x1 of row y being drawn that none of the n rectangles covers.
     template <typename Fn> void damagedParts(int y, int x0, int x1, const PixelBox* hidden, int n, Fn&& fn) const;
