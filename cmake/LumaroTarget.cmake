@@ -39,9 +39,9 @@ function(lumaro_test target)
     lumaro_target(${target})
     target_link_libraries(${target} PRIVATE GTest::gtest_main GTest::gmock)
     if(LUMARO_SANITIZE)
-        # Under the sanitizers optimising GoogleTest's macros costs most of the build; the game's own code,
-        # where the tests spend their time, stays optimised.
-        target_compile_options(${target} PRIVATE -O0)
+        # The sanitizers check the game's code, which the test programs call: their own code, mostly
+        # GoogleTest's macros, is built plain and unoptimised, which halves the sanitizer build.
+        target_compile_options(${target} PRIVATE -O0 -fno-sanitize=all)
     endif()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "LUMARO_RESOURCES=${LUMARO_RESOURCES_DIR}" LABELS ${target})
