@@ -28,6 +28,27 @@ template <class X> typename X::V overLanes(typename X::V s, typename X::V d) {
     return div255Lanes<X>(X::add16(X::mul16(sFull, a), X::mul16(d, ia)));
 }
 
+// Widened texels times the tint's lanes, each over 255.
+template <class X> typename X::V tintedLanes(typename X::V texels, typename X::V tintLanes) {
+    return div255Lanes<X>(X::mul16(texels, tintLanes));
+}
+
+// What tintAdd adds for a register of texels: the tinted colour x alpha, and 0 for the alpha (colourLanes:
+// lanes(0xff, 0xff, 0xff, 0)).
+template <class X>
+typename X::V additiveGainOf(typename X::V texels, typename X::V tintLanes, typename X::V colourLanes) {
+    auto gain = [&](typename X::V half) {
+        const typename X::V tinted = tintedLanes<X>(half, tintLanes);
+        return X::bitAnd(div255Lanes<X>(X::mul16(tinted, X::alphaLanes(tinted))), colourLanes);
+    };
+    return X::narrow(gain(X::widenLo(texels)), gain(X::widenHi(texels)));
+}
+
+// Every texel of the register has alpha 0 (alphaBytes: set32(0xff000000)).
+template <class X> bool allTransparent(typename X::V texels, typename X::V alphaBytes) {
+    return X::allSet(X::eq32(X::bitAnd(texels, alphaBytes), X::zero()));
+}
+
 // Fully opaque texels replace the pixels and fully transparent ones leave them (the same result as the
 // arithmetic, without it).
 template <class X> int overVectors(std::uint8_t* d, const std::uint8_t* s, int n) {
@@ -56,20 +77,16 @@ template <class X> int overVectors(std::uint8_t* d, const std::uint8_t* s, int n
 template <class X> int tintOverVectors(std::uint8_t* d, const std::uint8_t* s, int n, eng::Color4B c) {
     using V = typename X::V;
     const V tintLanes = X::lanes(c.r, c.g, c.b, c.a);
-    const V zero = X::zero();
     const V alphaBytes = X::set32(int(0xff000000u));
     int i = 0;
     for (; i + X::Pixels <= n; i += X::Pixels) {
         const V sv = X::load(s + i * 4);
-        // Fully transparent texels leave the pixels as they are, tinted or not.
-        if (X::allSet(X::eq32(X::bitAnd(sv, alphaBytes), zero))) {
-            continue;
+        if (allTransparent<X>(sv, alphaBytes)) {
+            continue; // tinted or not, they leave the pixels as they are
         }
         const V dv = X::load(d + i * 4);
-        const V slo = div255Lanes<X>(X::mul16(X::widenLo(sv), tintLanes));
-        const V shi = div255Lanes<X>(X::mul16(X::widenHi(sv), tintLanes));
-        const V lo = overLanes<X>(slo, X::widenLo(dv));
-        const V hi = overLanes<X>(shi, X::widenHi(dv));
+        const V lo = overLanes<X>(tintedLanes<X>(X::widenLo(sv), tintLanes), X::widenLo(dv));
+        const V hi = overLanes<X>(tintedLanes<X>(X::widenHi(sv), tintLanes), X::widenHi(dv));
         X::store(d + i * 4, X::narrow(lo, hi));
     }
     return i;
@@ -80,21 +97,14 @@ template <class X> int tintAddVectors(std::uint8_t* d, const std::uint8_t* s, in
     using V = typename X::V;
     const V tintLanes = X::lanes(c.r, c.g, c.b, c.a);
     const V colourLanes = X::lanes(0xff, 0xff, 0xff, 0);
-    auto gain = [&](V texels) {
-        const V tinted = div255Lanes<X>(X::mul16(texels, tintLanes));
-        return X::bitAnd(div255Lanes<X>(X::mul16(tinted, X::alphaLanes(tinted))), colourLanes);
-    };
-    const V zero = X::zero();
     const V alphaBytes = X::set32(int(0xff000000u));
     int i = 0;
     for (; i + X::Pixels <= n; i += X::Pixels) {
         const V sv = X::load(s + i * 4);
-        // Fully transparent texels add nothing.
-        if (X::allSet(X::eq32(X::bitAnd(sv, alphaBytes), zero))) {
-            continue;
+        if (allTransparent<X>(sv, alphaBytes)) {
+            continue; // they add nothing
         }
-        const V dv = X::load(d + i * 4);
-        X::store(d + i * 4, X::addSaturated8(dv, X::narrow(gain(X::widenLo(sv)), gain(X::widenHi(sv)))));
+        X::store(d + i * 4, X::addSaturated8(X::load(d + i * 4), additiveGainOf<X>(sv, tintLanes, colourLanes)));
     }
     return i;
 }
@@ -106,9 +116,8 @@ template <class X> int tintVectors(std::uint8_t* d, const std::uint8_t* s, int n
     int i = 0;
     for (; i + X::Pixels <= n; i += X::Pixels) {
         const V sv = X::load(s + i * 4);
-        const V lo = div255Lanes<X>(X::mul16(X::widenLo(sv), tintLanes));
-        const V hi = div255Lanes<X>(X::mul16(X::widenHi(sv), tintLanes));
-        X::store(d + i * 4, X::narrow(lo, hi));
+        X::store(d + i * 4,
+                 X::narrow(tintedLanes<X>(X::widenLo(sv), tintLanes), tintedLanes<X>(X::widenHi(sv), tintLanes)));
     }
     return i;
 }
@@ -118,14 +127,9 @@ template <class X> int additiveGainVectors(std::uint8_t* d, const std::uint8_t* 
     using V = typename X::V;
     const V tintLanes = X::lanes(c.r, c.g, c.b, c.a);
     const V colourLanes = X::lanes(0xff, 0xff, 0xff, 0);
-    auto gain = [&](V texels) {
-        const V tinted = div255Lanes<X>(X::mul16(texels, tintLanes));
-        return X::bitAnd(div255Lanes<X>(X::mul16(tinted, X::alphaLanes(tinted))), colourLanes);
-    };
     int i = 0;
     for (; i + X::Pixels <= n; i += X::Pixels) {
-        const V sv = X::load(s + i * 4);
-        X::store(d + i * 4, X::narrow(gain(X::widenLo(sv)), gain(X::widenHi(sv))));
+        X::store(d + i * 4, additiveGainOf<X>(X::load(s + i * 4), tintLanes, colourLanes));
     }
     return i;
 }
