@@ -173,6 +173,19 @@ TEST(CanvasDamage, EveryFrameDrawnWhereItChangedEqualsTheFrameDrawnWhole) {
     }
 }
 
+// One opaque 10 x 10 picture, and a square of it.
+std::vector<Picture> oneOpaquePicture(unsigned seed) {
+    std::mt19937 rng(seed);
+    std::vector<Picture> pictures(1);
+    pictures[0].width = 10, pictures[0].height = 10;
+    repaint(pictures[0], 1, rng);
+    return pictures;
+}
+
+Item square(float x, float y, float side, float angle) {
+    return Item{false, 0, x, y, side, side, angle, {255, 255, 255, 255}, Blend::Normal, false, 0, 0, 0, 0};
+}
+
 // A pixel written behind the canvas's back shows whether a frame was drawn only where it changed.
 struct Redraw {
     const char* what;
@@ -186,12 +199,8 @@ class CanvasDamageRedraw : public testing::TestWithParam<Redraw> {};
 
 TEST_P(CanvasDamageRedraw, TheUnchangedFrameIsDrawnWholeUnlessItsPixelsAreKnown) {
     const Redraw& r = GetParam();
-    std::mt19937 rng(7);
-    std::vector<Picture> pictures(1);
-    pictures[0].width = 10, pictures[0].height = 10;
-    repaint(pictures[0], 1, rng);
-    std::vector<Item> items = {
-        Item{false, 0, 10, 10, 30, 30, 0, {255, 255, 255, 255}, Blend::Normal, false, 0, 0, 0, 0}};
+    std::vector<Picture> pictures = oneOpaquePicture(7);
+    std::vector<Item> items = {square(10, 10, 30, 0)};
     std::vector<std::uint8_t> host(std::size_t(Width) * Height * 4), other(host.size());
     SoftwareCanvas canvas(Width, Height);
     canvas.setDamageTracking(r.tracking);
@@ -237,10 +246,7 @@ class CanvasDamageUntouched : public testing::TestWithParam<Untouched> {};
 
 TEST_P(CanvasDamageUntouched, APixelBetweenTheChangesKeepsItsColour) {
     const Untouched& u = GetParam();
-    std::mt19937 rng(11);
-    std::vector<Picture> pictures(1);
-    pictures[0].width = 10, pictures[0].height = 10;
-    repaint(pictures[0], 1, rng);
+    std::vector<Picture> pictures = oneOpaquePicture(11);
     std::vector<Item> items = u.items;
     std::vector<std::uint8_t> host(std::size_t(Width) * Height * 4);
     SoftwareCanvas canvas(Width, Height);
@@ -254,10 +260,6 @@ TEST_P(CanvasDamageUntouched, APixelBetweenTheChangesKeepsItsColour) {
     drawFrame(canvas, items, pictures, {1, 2, 3, 255});
     canvas.flush();
     EXPECT_EQ(99, host[at]) << u.what;
-}
-
-Item square(float x, float y, float side, float angle) {
-    return Item{false, 0, x, y, side, side, angle, {255, 255, 255, 255}, Blend::Normal, false, 0, 0, 0, 0};
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CanvasDamageUntouched,
